@@ -16,7 +16,7 @@ if(QVX_SANITIZE)
 endif()
 
 function(qvx_add_subdirectory dir)
-    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
         add_subdirectory(${dir})
     endif()
 endfunction()

@@ -1,0 +1,122 @@
+#include "platform/grid/ClipboardText.h"
+
+#include "platform/grid/Sheet.h"
+
+namespace grid {
+
+namespace {
+
+bool needsQuotes(const std::wstring& cell) { return cell.find_first_of(L"\t\"\r\n") != std::wstring::npos; }
+
+bool isLineEnd(wchar_t c) { return c == L'\r' || c == L'\n'; }
+
+// Skips one line end (CRLF, LF or CR) at pos.
+void skipLineEnd(std::wstring_view text, std::size_t& pos) {
+    if (text[pos] == L'\r' && pos + 1 < text.size() && text[pos + 1] == L'\n')
+        ++pos;
+    ++pos;
+}
+
+std::wstring readQuoted(std::wstring_view text, std::size_t& pos) {
+    std::wstring cell;
+    ++pos;
+    while (pos < text.size()) {
+        wchar_t c = text[pos++];
+        if (c != L'"') {
+            cell += c;
+            continue;
+        }
+        if (pos < text.size() && text[pos] == L'"') {
+            cell += L'"';
+            ++pos;
+            continue;
+        }
+        break;
+    }
+    // Characters after the closing quote belong to the cell, as other
+    // programs read such text.
+    while (pos < text.size() && text[pos] != L'\t' && !isLineEnd(text[pos]))
+        cell += text[pos++];
+    return cell;
+}
+
+} // namespace
+
+std::wstring ClipboardText::format(const Table& rows) {
+    std::wstring out;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                out += L'\t';
+            if (!needsQuotes(row[i])) {
+                out += row[i];
+                continue;
+            }
+            out += L'"';
+            for (wchar_t c : row[i]) {
+                out += c;
+                if (c == L'"')
+                    out += L'"';
+            }
+            out += L'"';
+        }
+        out += L"\r\n";
+    }
+    return out;
+}
+
+ClipboardText::Table ClipboardText::parse(std::wstring_view text) {
+    Table rows;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::vector<std::wstring> row;
+        for (;;) {
+            if (pos < text.size() && text[pos] == L'"') {
+                row.push_back(readQuoted(text, pos));
+            } else {
+                std::size_t end = pos;
+                while (end < text.size() && text[end] != L'\t' && !isLineEnd(text[end]))
+                    ++end;
+                row.emplace_back(text.substr(pos, end - pos));
+                pos = end;
+            }
+            if (pos < text.size() && text[pos] == L'\t') {
+                ++pos;
+                continue;
+            }
+            break;
+        }
+        if (pos < text.size())
+            skipLineEnd(text, pos);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::wstring ClipboardText::copy(const Sheet& sheet, const CellRange& block) {
+    Table rows;
+    for (int r = block.row1; r <= block.row2; ++r) {
+        std::vector<std::wstring> row;
+        for (int c = block.col1; c <= block.col2; ++c)
+            row.push_back(sheet.text(c, r, ReadKind::Text));
+        rows.push_back(std::move(row));
+    }
+    return format(rows);
+}
+
+bool ClipboardText::paste(Sheet& sheet, int col, int row, std::wstring_view text) {
+    Table rows = parse(text);
+    std::size_t widest = 0;
+    for (const auto& r : rows)
+        widest = std::max(widest, r.size());
+    if (col < 1 || row < 1 || col - 1 + static_cast<long long>(widest) > sheet.columnCount() ||
+        row - 1 + static_cast<long long>(rows.size()) > sheet.rowCount())
+        return false;
+    bool all = true;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            all = sheet.setText(col + static_cast<int>(c), row + static_cast<int>(r), rows[r][c]) && all;
+    return all;
+}
+
+} // namespace grid

@@ -1,0 +1,124 @@
+#pragma once
+// The formulas of one sheet: parsing into cells, dependency-aware and
+// stack-safe recalculation, references that follow structural edits, and the
+// sheet's custom functions.
+//
+// Recalculation walks the dirty formulas depth first on an explicit stack, so
+// a chain of any length evaluates without recursion; a formula that reaches
+// itself gets #CIRC!. The engine is re-entrant across sheets (a custom
+// function may recalculate other sheets); a request to recalculate this sheet
+// while it is calculating is refused and the formula whose callback made it
+// gets #CIRC!. Cell changes made during a calculation are recalculated after
+// it, in a bounded number of passes.
+
+#include "platform/grid/CellStore.h"
+#include "platform/grid/CustomFunctions.h"
+#include "platform/grid/DependencyTracker.h"
+#include "platform/grid/FormulaInterpreter.h"
+#include "platform/grid/FormulaLexer.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace grid {
+
+class ReferenceMap;
+
+class FormulaEngine : private CellSource {
+public:
+    explicit FormulaEngine(CellStore& cells);
+    ~FormulaEngine() override;
+    FormulaEngine(const FormulaEngine&) = delete;
+    FormulaEngine& operator=(const FormulaEngine&) = delete;
+
+    RefStyle refStyle() const { return m_refStyle; }
+    void setRefStyle(RefStyle style) { m_refStyle = style; }
+    bool autoRecalc() const { return m_autoRecalc; }
+    // Turning it on calculates every formula that is out of date.
+    void setAutoRecalc(bool on);
+
+    // Parses text (leading '=' optional) in the current style and puts the
+    // formula into the cell, replacing its content. False on a syntax error,
+    // leaving the cell unchanged.
+    bool setFormula(int col, int row, std::string_view text);
+    // Same, parsing A1 references only (used by the file loader).
+    bool setFormulaA1(int col, int row, std::string_view text);
+    // The cell no longer holds this formula.
+    void release(std::uint32_t id);
+    std::string formulaText(std::uint32_t id) const;
+    std::string formulaTextA1(std::uint32_t id) const;
+    const Value& result(std::uint32_t id) const;
+    Value cellValue(int col, int row) const override;
+
+    // The cell's value changed: its dependents become out of date, and are
+    // recalculated now when automatic recalculation is on.
+    void cellChanged(int col, int row);
+    void rangeChanged(const CellRange& range);
+    // False while this sheet is calculating (the request is refused).
+    bool recalcCell(int col, int row);
+    bool recalcAll();
+    bool busy() const { return m_busy; }
+
+    CustomFunctions& customFunctions() { return m_functions; }
+
+    // Structural edits: adjust the references of every formula; the cells
+    // have already been moved in the store. Deleted targets become #REF!.
+    void applyMap(const ReferenceMap& map);
+    // A copy of a formula for a cell offset by (dCol, dRow): relative
+    // references shift, absolute ones stay. Returns the new id.
+    std::uint32_t cloneShifted(std::uint32_t id, int dCol, int dRow, CellRef at);
+    void clear();
+
+    std::size_t formulaCount() const;
+    // Formulas evaluated since construction (tests check recalculation scope).
+    std::uint64_t evaluations() const { return m_evaluations; }
+
+private:
+    struct Record {
+        CellRef at;
+        Formula code;
+        Value result;
+        std::uint32_t stamp = 0;
+        std::uint32_t evalStamp = 0;
+        bool alive = true;
+        bool dirty = true;
+        bool visiting = false;
+        bool circular = false;
+    };
+    struct Frame {
+        std::uint32_t id;
+        bool expanded;
+    };
+
+    bool install(int col, int row, std::string_view text, RefStyle style);
+    std::uint32_t newRecord(CellRef at, Formula code);
+    void markDirtyFrom(std::vector<std::uint32_t>& work, std::vector<std::uint32_t>& newlyDirty);
+    void changed(std::vector<std::uint32_t>& work);
+    bool calculate(std::vector<std::uint32_t> roots);
+    void run(const std::vector<std::uint32_t>& roots);
+    void pushPrecedents(std::uint32_t id, std::vector<Frame>& stack);
+    void considerPrecedent(std::uint32_t id, const Cell& cell, std::vector<Frame>& stack);
+    void compute(std::uint32_t id);
+    void resyncPositions();
+    void rebuildDependencies();
+    void releaseGraveyard();
+    void visitRange(const CellRange& range, bool (*visit)(const Value&, void*), void* context) const override;
+    Value storedValue(const Cell& cell) const;
+
+    CellStore& m_cells;
+    CustomFunctions m_functions;
+    DependencyTracker m_tracker;
+    std::vector<std::unique_ptr<Record>> m_records;
+    std::vector<std::uint32_t> m_free;
+    std::vector<std::uint32_t> m_graveyard;
+    std::vector<std::uint32_t> m_pending;
+    FormulaInterpreter m_interpreter;
+    RefStyle m_refStyle = RefStyle::Default;
+    bool m_autoRecalc = true;
+    bool m_busy = false;
+    bool m_reentered = false;
+    std::uint64_t m_evaluations = 0;
+};
+
+} // namespace grid

@@ -1,0 +1,47 @@
+#pragma once
+// Turns formula text into a postfix Formula by recursive descent over the
+// lexer's tokens. Nesting is bounded, so hostile text cannot exhaust the
+// stack; a syntax error fails the parse and produces nothing.
+
+#include "platform/grid/Formula.h"
+#include "platform/grid/FormulaLexer.h"
+
+#include <string_view>
+#include <vector>
+
+namespace grid {
+
+class FormulaParser {
+public:
+    static constexpr int kMaxDepth = 100;
+    static constexpr std::size_t kMaxLength = 8192;
+
+    // `at` is the formula's own cell, the origin of relative R1C1 references.
+    FormulaParser(RefStyle style, CellRef at);
+    // Accepts the text with or without a leading '='.
+    bool parse(std::string_view text, Formula& out);
+
+private:
+    using Kind = LexToken::Kind;
+
+    const LexToken& peek() const { return m_tokens[m_pos]; }
+    bool peekOperator(std::string_view op) const;
+    bool expression();
+    bool binaryLevel(int level);
+    bool unary();
+    bool postfix();
+    bool primary();
+    bool reference();
+    bool call(const std::string& name);
+    bool resolveCell(const LexToken& token, int& col, int& row) const;
+    void emit(Op op);
+
+    RefStyle m_style;
+    CellRef m_at;
+    std::vector<LexToken> m_tokens;
+    std::size_t m_pos = 0;
+    int m_depth = 0;
+    Formula* m_out = nullptr;
+};
+
+} // namespace grid

@@ -1,0 +1,774 @@
+#include "platform/grid/Sheet.h"
+
+#include "platform/base/Text.h"
+#include "platform/grid/FallbackTextMeasure.h"
+#include "platform/grid/FormulaPrinter.h"
+#include "platform/grid/NumberFormat.h"
+#include "platform/grid/ReferenceMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+
+namespace grid {
+
+namespace {
+
+constexpr int kDefaultRows = 100;
+constexpr int kDefaultColumns = 26;
+constexpr double kMaxLineSize = 10000;
+
+bool asciiEqualFold(char a, char b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return lower(a) == lower(b);
+}
+
+std::wstring applyCase(std::wstring_view text, int textCase) {
+    std::wstring out(text);
+    if (textCase != 1)
+        for (wchar_t& c : out)
+            c = textCase == 2 ? std::towupper(c) : std::towlower(c);
+    return out;
+}
+
+} // namespace
+
+struct Sheet::Data {
+    CellStore cells;
+    FormatLayers formats{cells};
+    FormulaEngine engine{cells};
+    SpanList spans;
+    LineSizes widths{kDefaultColumnWidth};
+    LineSizes heights{kDefaultRowHeight};
+    SheetSettings settings;
+    SelectionState selection;
+    int rows = kDefaultRows;
+    int cols = kDefaultColumns;
+    const TextMeasure* measure = nullptr;
+};
+
+Sheet::Sheet() : m(std::make_unique<Data>()) {}
+
+Sheet::~Sheet() = default;
+
+void Sheet::swapContent(Sheet& other) {
+    std::swap(m, other.m);
+    std::swap(m->engine.customFunctions(), other.m->engine.customFunctions());
+    std::swap(m->measure, other.m->measure);
+}
+
+void Sheet::reset() {
+    Sheet fresh;
+    swapContent(fresh);
+}
+
+// --- Addresses -------------------------------------------------------------
+
+bool Sheet::writable(int col, int row) const { return col >= 0 && col <= m->cols && row >= 0 && row <= m->rows; }
+
+bool Sheet::readable(int col, int row) const { return writable(col, row); }
+
+bool Sheet::rangeFor(int c1, int r1, int c2, int r2, CellRange& out) const {
+    auto axis = [](int a, int b, int count, int& lo, int& hi) {
+        a = normalizeIndex(a);
+        b = normalizeIndex(b);
+        if (a == kAll || b == kAll) {
+            lo = 1;
+            hi = count;
+            return count >= 1;
+        }
+        lo = std::min(a, b);
+        hi = std::min(std::max(a, b), count);
+        return lo >= 0 && lo <= hi;
+    };
+    return axis(c1, c2, m->cols, out.col1, out.col2) && axis(r1, r2, m->rows, out.row1, out.row2);
+}
+
+// --- Counts ----------------------------------------------------------------
+
+int Sheet::rowCount() const { return m->rows; }
+int Sheet::columnCount() const { return m->cols; }
+
+void Sheet::dropCells(const CellRange& range) {
+    for (auto& [ref, cell] : m->cells.extract(range))
+        if (cell.formula != kNoFormula)
+            m->engine.release(cell.formula);
+    m->spans.removeAnchoredIn(range);
+}
+
+bool Sheet::setRowCount(int rows) {
+    if (rows < 0 || rows > kMaxRows || (m->engine.busy() && rows < m->rows))
+        return false;
+    if (rows < m->rows) {
+        CellRange gone{0, rows + 1, kMaxColumns, m->rows};
+        dropCells(gone);
+        m->rows = rows;
+        m->engine.rangeChanged(gone);
+    }
+    m->rows = rows;
+    return true;
+}
+
+bool Sheet::setColumnCount(int cols) {
+    if (cols < 0 || cols > kMaxColumns || (m->engine.busy() && cols < m->cols))
+        return false;
+    if (cols < m->cols) {
+        CellRange gone{cols + 1, 0, m->cols, kMaxRows};
+        dropCells(gone);
+        m->cols = cols;
+        m->engine.rangeChanged(gone);
+    }
+    m->cols = cols;
+    return true;
+}
+
+// --- Content ---------------------------------------------------------------
+
+bool Sheet::storeText(int col, int row, std::string value) {
+    Cell* cell = m->cells.find(col, row);
+    if (!cell && value.empty())
+        return true;
+    if (!cell)
+        cell = &m->cells.obtain(col, row, m->cols);
+    if (cell->formula != kNoFormula) {
+        m->engine.release(cell->formula);
+        cell->formula = kNoFormula;
+    }
+    cell->setValueText(std::move(value));
+    if (cell->isEmpty())
+        m->cells.erase(col, row);
+    m->engine.cellChanged(col, row);
+    return true;
+}
+
+bool Sheet::convertTyped(const CellType& type, std::wstring_view text, std::string& out) const {
+    switch (type.kind) {
+    case CellKind::Edit: {
+        if (type.maxLength > 0 && text.size() > static_cast<std::size_t>(type.maxLength))
+            return false;
+        out = base::toUtf8(applyCase(text, type.textCase));
+        return true;
+    }
+    case CellKind::Number: {
+        double x = 0;
+        if (text.find_first_not_of(L" \t") == std::wstring_view::npos) {
+            out.clear();
+            return true;
+        }
+        if (!NumberFormat::parse(base::toUtf8(text), x) || x < type.minimum ||
+            x > type.maximum)
+            return false;
+        out = formatNumber(x);
+        return true;
+    }
+    case CellKind::Combo: {
+        if (type.isEditableCombo() || text.empty()) {
+            out = base::toUtf8(text);
+            return true;
+        }
+        auto it = std::find(type.items.begin(), type.items.end(), text);
+        if (it == type.items.end())
+            return false;
+        out = std::to_string(it - type.items.begin());
+        return true;
+    }
+    case CellKind::CheckBox:
+        if (text == L"0" || text == L"1" || text.empty() || (text == L"2" && type.states == CheckStates::Three)) {
+            out = base::toUtf8(text);
+            return true;
+        }
+        return false;
+    default:
+        out = base::toUtf8(text);
+        return true;
+    }
+}
+
+bool Sheet::setText(int col, int row, std::wstring_view text) {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    if (!writable(col, row))
+        return false;
+    if (option(kOptFormulaEntry) && text.size() > 1 && text.front() == L'=')
+        return setFormula(col, row, text);
+    std::string value;
+    if (!convertTyped(typeAt(col, row), text, value))
+        return false;
+    return storeText(col, row, std::move(value));
+}
+
+bool Sheet::setValue(int col, int row, std::wstring_view value) {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    return writable(col, row) && storeText(col, row, base::toUtf8(value));
+}
+
+bool Sheet::setFormula(int col, int row, std::wstring_view formula) {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    if (!writable(col, row))
+        return false;
+    std::string text = base::toUtf8(formula);
+    if (text.find_first_not_of(" =") == std::string::npos)
+        return storeText(col, row, {});
+    return m->engine.setFormula(col, row, text);
+}
+
+bool Sheet::setTag(int col, int row, std::wstring_view tag) {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    if (!writable(col, row))
+        return false;
+    if (tag.empty()) {
+        if (Cell* cell = m->cells.find(col, row)) {
+            cell->tag.reset();
+            m->cells.dropIfEmpty(col, row);
+        }
+        return true;
+    }
+    m->cells.obtain(col, row, m->cols).tag = std::make_unique<std::string>(base::toUtf8(tag));
+    return true;
+}
+
+std::string Sheet::valueText(int col, int row) const {
+    const Cell* cell = m->cells.find(col, row);
+    if (!cell)
+        return {};
+    if (cell->formula != kNoFormula)
+        return m->engine.result(cell->formula).toText();
+    return cell->text;
+}
+
+std::string Sheet::shownText(int col, int row) const {
+    const Cell* cell = m->cells.find(col, row);
+    if (!cell || (cell->text.empty() && cell->formula == kNoFormula)) {
+        if (row == 0 && col > 0)
+            return FormulaPrinter::columnName(col);
+        if (col == 0 && row > 0)
+            return std::to_string(row);
+        return {};
+    }
+    CellType type = typeAt(col, row);
+    Value value = cell->formula != kNoFormula ? m->engine.result(cell->formula) : m->engine.cellValue(col, row);
+    if (type.kind == CellKind::Number && value.type == Value::Type::Number)
+        return NumberFormat::fixed(value.number, type.decimals, type.separator, type.style & kNumberPercent);
+    if (type.kind == CellKind::Combo && !type.isEditableCombo() && cell->formula == kNoFormula) {
+        double index = -1;
+        if (parseNumber(cell->text, index) && index >= 0 && index < type.items.size() && index == std::trunc(index))
+            return base::toUtf8(type.items[static_cast<std::size_t>(index)]);
+        return {};
+    }
+    return value.toText();
+}
+
+bool Sheet::read(int col, int row, ReadKind kind, std::wstring& out) const {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    out.clear();
+    if (!readable(col, row))
+        return false;
+    const Cell* cell = m->cells.find(col, row);
+    switch (kind) {
+    case ReadKind::Text:
+        out = base::fromUtf8(shownText(col, row));
+        return true;
+    case ReadKind::Formula:
+        if (cell && cell->formula != kNoFormula)
+            out = base::fromUtf8(m->engine.formulaText(cell->formula));
+        return true;
+    case ReadKind::Tag:
+        if (cell && cell->tag)
+            out = base::fromUtf8(*cell->tag);
+        return true;
+    case ReadKind::Value:
+        out = base::fromUtf8(valueText(col, row));
+        return true;
+    }
+    return false;
+}
+
+std::wstring Sheet::text(int col, int row, ReadKind kind) const {
+    std::wstring out;
+    read(col, row, kind, out);
+    return out;
+}
+
+int Sheet::readLength(int col, int row, ReadKind kind) const {
+    std::wstring out;
+    return read(col, row, kind, out) ? static_cast<int>(out.size()) : -1;
+}
+
+bool Sheet::getDouble(int col, int row, double& out) const {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    if (!readable(col, row))
+        return false;
+    Value v = m->engine.cellValue(col, row);
+    if (v.type != Value::Type::Number && v.type != Value::Type::Boolean)
+        return false;
+    out = v.number;
+    return true;
+}
+
+int Sheet::typeCode(int col, int row) const { return typeAt(normalizeIndex(col), normalizeIndex(row)).typeCode(); }
+
+bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
+    CellRange range;
+    if (!rangeFor(c1, r1, c2, r2, range) || (what & kClearAll) == 0)
+        return false;
+    if (what & kClearFormats) {
+        bool allCols = c1 == kAll || c2 == kAll, allRows = r1 == kAll || r2 == kAll;
+        if (allCols || allRows)
+            m->formats.clearLines(range, allCols, allRows);
+        auto& rows = m->cells.rows();
+        for (auto it = rows.lower_bound(range.row1); it != rows.end() && it->first <= range.row2; ++it)
+            for (auto c = it->second.lowerBound(range.col1); c != it->second.cells.end() && c->col <= range.col2; ++c)
+                c->style = 0;
+    }
+    std::vector<CellRef> emptied;
+    auto& rows = m->cells.rows();
+    for (auto it = rows.lower_bound(range.row1); it != rows.end() && it->first <= range.row2; ++it)
+        for (auto c = it->second.lowerBound(range.col1); c != it->second.cells.end() && c->col <= range.col2; ++c) {
+            if (what & kClearContent) {
+                if (c->formula != kNoFormula)
+                    m->engine.release(c->formula);
+                c->formula = kNoFormula;
+                c->setValueText({});
+                c->tag.reset();
+            }
+            if (c->isEmpty())
+                emptied.push_back({c->col, it->first});
+        }
+    for (CellRef ref : emptied)
+        m->cells.erase(ref.col, ref.row);
+    m->engine.rangeChanged(range);
+    return true;
+}
+
+// --- Types and formats -----------------------------------------------------
+
+bool Sheet::applyStyle(int c1, int r1, int c2, int r2, const CellStyle& patch) {
+    bool allCols = c1 == kAll || c2 == kAll, allRows = r1 == kAll || r2 == kAll;
+    CellRange range;
+    if (!rangeFor(c1, r1, c2, r2, range))
+        return false;
+    m->formats.apply({allCols ? kAll : range.col1, allRows ? kAll : range.row1, allCols ? kAll : range.col2,
+                      allRows ? kAll : range.row2},
+                     patch);
+    return true;
+}
+
+bool Sheet::setType(int c1, int r1, int c2, int r2, const CellType& type) {
+    CellStyle patch;
+    patch.type = type;
+    return applyStyle(c1, r1, c2, r2, patch);
+}
+
+CellType Sheet::typeAt(int col, int row) const {
+    const CellStyle* s = m->formats.resolve(StyleProperty::Type, normalizeIndex(col), normalizeIndex(row));
+    return s ? *s->type : CellType{};
+}
+
+bool Sheet::setLocked(int c1, int r1, int c2, int r2, bool locked) {
+    CellStyle patch;
+    patch.locked = locked;
+    return applyStyle(c1, r1, c2, r2, patch);
+}
+
+bool Sheet::isLocked(int col, int row) const {
+    const CellStyle* s = m->formats.resolve(StyleProperty::Locked, normalizeIndex(col), normalizeIndex(row));
+    return s && *s->locked;
+}
+
+bool Sheet::setFont(int c1, int r1, int c2, int r2, const Font& font) {
+    CellStyle patch;
+    patch.font = font;
+    return applyStyle(c1, r1, c2, r2, patch);
+}
+
+Font Sheet::fontAt(int col, int row) const {
+    const CellStyle* s = m->formats.resolve(StyleProperty::Font, normalizeIndex(col), normalizeIndex(row));
+    return s ? *s->font : Font{};
+}
+
+bool Sheet::setColors(int c1, int r1, int c2, int r2, std::optional<std::uint32_t> back,
+                      std::optional<std::uint32_t> fore) {
+    CellStyle patch;
+    patch.backColor = back;
+    patch.foreColor = fore;
+    return (back || fore) && applyStyle(c1, r1, c2, r2, patch);
+}
+
+std::uint32_t Sheet::backColorAt(int col, int row) const {
+    const CellStyle* s = m->formats.resolve(StyleProperty::BackColor, normalizeIndex(col), normalizeIndex(row));
+    return s ? *s->backColor : 0xFFFFFF;
+}
+
+std::uint32_t Sheet::foreColorAt(int col, int row) const {
+    const CellStyle* s = m->formats.resolve(StyleProperty::ForeColor, normalizeIndex(col), normalizeIndex(row));
+    return s ? *s->foreColor : 0x000000;
+}
+
+bool Sheet::setBorder(int c1, int r1, int c2, int r2, const Border& border) {
+    CellStyle patch;
+    patch.border = border;
+    return applyStyle(c1, r1, c2, r2, patch);
+}
+
+Border Sheet::borderAt(int col, int row) const {
+    const CellStyle* s = m->formats.resolve(StyleProperty::Border, normalizeIndex(col), normalizeIndex(row));
+    return s ? *s->border : Border{};
+}
+
+// --- Spans -----------------------------------------------------------------
+
+bool Sheet::addSpan(int col, int row, int numCols, int numRows) {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    return writable(col, row) && m->spans.add(col, row, numCols, numRows);
+}
+
+bool Sheet::removeSpan(int col, int row) { return m->spans.remove(normalizeIndex(col), normalizeIndex(row)); }
+
+bool Sheet::getSpan(int col, int row, CellRef& anchor, int& numCols, int& numRows) const {
+    const CellRange* span = m->spans.find(normalizeIndex(col), normalizeIndex(row));
+    if (!span)
+        return false;
+    anchor = {span->col1, span->row1};
+    numCols = span->columns();
+    numRows = span->rows();
+    return true;
+}
+
+// --- Sizes -----------------------------------------------------------------
+
+const TextMeasure& Sheet::measure() const {
+    return m->measure ? *m->measure : FallbackTextMeasure::instance();
+}
+
+void Sheet::setTextMeasure(const TextMeasure* measure) { m->measure = measure; }
+
+double Sheet::pixelsToWidth(int pixels) const {
+    Font font = m->formats.sheetStyle().font.value_or(Font{});
+    double zero = std::max(1.0, measure().textWidth(font, L"0"));
+    return pixels / zero;
+}
+
+int Sheet::widthToPixels(double units) const {
+    Font font = m->formats.sheetStyle().font.value_or(Font{});
+    return static_cast<int>(std::lround(units * std::max(1.0, measure().textWidth(font, L"0"))));
+}
+
+double Sheet::columnWidth(int col) const { return m->widths.get(normalizeIndex(col)); }
+
+bool Sheet::setColumnWidth(int col, double units) {
+    col = normalizeIndex(col);
+    if (!(units >= 0 && units <= kMaxLineSize) || (col != kAll && (col < 0 || col > m->cols)))
+        return false;
+    if (col == kAll) {
+        m->widths.clear();
+        m->widths.setDefault(units);
+    } else {
+        m->widths.set(col, units);
+    }
+    return true;
+}
+
+int Sheet::columnWidthPixels(int col) const { return widthToPixels(columnWidth(col)); }
+
+bool Sheet::setColumnWidthPixels(int col, int pixels) { return setColumnWidth(col, pixelsToWidth(pixels)); }
+
+double Sheet::rowHeight(int row) const { return m->heights.get(normalizeIndex(row)); }
+
+bool Sheet::setRowHeight(int row, double units) {
+    row = normalizeIndex(row);
+    if (!(units >= 0 && units <= kMaxLineSize) || (row != kAll && (row < 0 || row > m->rows)))
+        return false;
+    if (row == kAll) {
+        m->heights.clear();
+        m->heights.setDefault(units);
+    } else {
+        m->heights.set(row, units);
+    }
+    return true;
+}
+
+int Sheet::rowHeightPixels(int row) const { return static_cast<int>(std::lround(rowHeight(row) * 4.0 / 3.0)); }
+
+bool Sheet::setRowHeightPixels(int row, int pixels) { return setRowHeight(row, pixels * 0.75); }
+
+double Sheet::cellTextWidth(int col, int row) const {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    if (!readable(col, row))
+        return 0;
+    std::wstring text = base::fromUtf8(shownText(col, row));
+    Font font = fontAt(col, row);
+    double widest = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = std::min(text.find(L'\n', start), text.size());
+        widest = std::max(widest, measure().textWidth(font, std::wstring_view(text).substr(start, end - start)));
+        start = end + 1;
+    }
+    return pixelsToWidth(static_cast<int>(std::ceil(widest)));
+}
+
+double Sheet::cellTextHeight(int col, int row) const {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    if (!readable(col, row))
+        return 0;
+    std::string text = shownText(col, row);
+    double lines = 1 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
+    return lines * measure().lineHeight(fontAt(col, row)) * 0.75;
+}
+
+double Sheet::columnTextWidth(int col) const {
+    col = normalizeIndex(col);
+    double widest = 0;
+    const auto& rows = m->cells.rows();
+    for (auto it = rows.lower_bound(1); it != rows.end() && it->first <= m->rows; ++it)
+        if (it->second.lowerBound(col) != it->second.cells.end() && it->second.lowerBound(col)->col == col)
+            widest = std::max(widest, cellTextWidth(col, it->first));
+    return widest;
+}
+
+double Sheet::rowTextHeight(int row) const {
+    row = normalizeIndex(row);
+    double tallest = 0;
+    for (int col = 1; col <= m->cols; ++col)
+        tallest = std::max(tallest, cellTextHeight(col, row));
+    return tallest;
+}
+
+// --- Options and selection -------------------------------------------------
+
+bool Sheet::option(int number) const { return m->settings.option(number); }
+
+bool Sheet::setOption(int number, bool on) {
+    if (!m->settings.setOption(number, on))
+        return false;
+    if (number == kOptAutoRecalc)
+        m->engine.setAutoRecalc(on);
+    return true;
+}
+
+SheetSettings& Sheet::settings() { return m->settings; }
+const SheetSettings& Sheet::settings() const { return m->settings; }
+SelectionState& Sheet::selection() { return m->selection; }
+const SelectionState& Sheet::selection() const { return m->selection; }
+
+bool Sheet::setActiveCell(int col, int row) {
+    if (col < 1 || row < 1 || col > m->cols || row > m->rows)
+        return false;
+    m->selection.active = CellRef{col, row};
+    return true;
+}
+
+bool Sheet::setSelection(int c1, int r1, int c2, int r2) {
+    CellRange range;
+    if (!rangeFor(c1, r1, c2, r2, range))
+        return false;
+    m->selection.block = range;
+    return true;
+}
+
+// --- Structure -------------------------------------------------------------
+
+bool Sheet::structural(const ReferenceMap& map) {
+    if (m->engine.busy())
+        return false;
+    std::vector<Cell> removed;
+    if (map.movesRows())
+        m->cells.remapRows(map, map.firstAffected(), removed);
+    else
+        m->cells.remapColumns(map, map.firstAffected(), removed);
+    for (const Cell& cell : removed)
+        if (cell.formula != kNoFormula)
+            m->engine.release(cell.formula);
+    m->formats.remap(map);
+    m->spans.remap(map);
+    m->widths.remap(map, false);
+    m->heights.remap(map, true);
+    m->engine.applyMap(map);
+    m->engine.setAutoRecalc(option(kOptAutoRecalc));
+    return true;
+}
+
+bool Sheet::insertRows(int row, int count) {
+    if (count < 1 || row < 1 || row > m->rows + 1 || m->rows + static_cast<long long>(count) > kMaxRows)
+        return false;
+    if (!structural(ReferenceMap::insertRows(row, count)))
+        return false;
+    m->rows += count;
+    return true;
+}
+
+bool Sheet::deleteRows(int row, int count) {
+    if (count < 1 || row < 1 || row > m->rows)
+        return false;
+    count = std::min(count, m->rows - row + 1);
+    if (!structural(ReferenceMap::deleteRows(row, count)))
+        return false;
+    m->rows -= count;
+    return true;
+}
+
+bool Sheet::insertColumns(int col, int count) {
+    if (count < 1 || col < 1 || col > m->cols + 1 || m->cols + static_cast<long long>(count) > kMaxColumns)
+        return false;
+    if (!structural(ReferenceMap::insertColumns(col, count)))
+        return false;
+    m->cols += count;
+    return true;
+}
+
+bool Sheet::deleteColumns(int col, int count) {
+    if (count < 1 || col < 1 || col > m->cols)
+        return false;
+    count = std::min(count, m->cols - col + 1);
+    if (!structural(ReferenceMap::deleteColumns(col, count)))
+        return false;
+    m->cols -= count;
+    return true;
+}
+
+bool Sheet::moveRows(int first, int last, int to) {
+    if (first < 1 || last < first || last > m->rows || to < 1 || to + (last - first) > m->rows)
+        return false;
+    return to == first || structural(ReferenceMap::moveRows(first, last, to));
+}
+
+bool Sheet::moveColumns(int first, int last, int to) {
+    if (first < 1 || last < first || last > m->cols || to < 1 || to + (last - first) > m->cols)
+        return false;
+    return to == first || structural(ReferenceMap::moveColumns(first, last, to));
+}
+
+bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
+    CellRange src;
+    toCol = normalizeIndex(toCol);
+    toRow = normalizeIndex(toRow);
+    if (m->engine.busy() || !rangeFor(c1, r1, c2, r2, src) || !writable(toCol, toRow) ||
+        toCol + src.columns() - 1 > m->cols || toRow + src.rows() - 1 > m->rows)
+        return false;
+    int dCol = toCol - src.col1, dRow = toRow - src.row1;
+    struct Copy {
+        CellRef at;
+        Cell cell;
+        std::uint32_t formula;
+    };
+    std::vector<Copy> copies;
+    const auto& rows = m->cells.rows();
+    for (auto it = rows.lower_bound(src.row1); it != rows.end() && it->first <= src.row2; ++it)
+        for (auto c = it->second.lowerBound(src.col1); c != it->second.cells.end() && c->col <= src.col2; ++c)
+            copies.push_back({{c->col + dCol, it->first + dRow}, c->cloneWithoutFormula(), c->formula});
+    std::vector<CellRange> spans;
+    for (const auto& s : m->spans.all())
+        if (src.contains(s.col1, s.row1))
+            spans.push_back(s);
+    CellRange dest{toCol, toRow, toCol + src.columns() - 1, toRow + src.rows() - 1};
+    dropCells(dest);
+    for (auto& copy : copies) {
+        Cell& cell = m->cells.obtain(copy.at.col, copy.at.row, m->cols);
+        cell = std::move(copy.cell);
+        cell.col = copy.at.col;
+        if (copy.formula != kNoFormula)
+            cell.formula = m->engine.cloneShifted(copy.formula, dCol, dRow, copy.at);
+    }
+    for (const auto& s : spans)
+        m->spans.add(s.col1 + dCol, s.row1 + dRow, s.columns(), s.rows());
+    m->engine.rangeChanged(dest);
+    m->engine.setAutoRecalc(option(kOptAutoRecalc));
+    return true;
+}
+
+bool Sheet::moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
+    CellRange src;
+    toCol = normalizeIndex(toCol);
+    toRow = normalizeIndex(toRow);
+    if (m->engine.busy() || !rangeFor(c1, r1, c2, r2, src) || !writable(toCol, toRow) ||
+        toCol + src.columns() - 1 > m->cols || toRow + src.rows() - 1 > m->rows)
+        return false;
+    int dCol = toCol - src.col1, dRow = toRow - src.row1;
+    auto moved = m->cells.extract(src);
+    std::vector<CellRange> spans;
+    for (const auto& s : m->spans.all())
+        if (src.contains(s.col1, s.row1))
+            spans.push_back(s);
+    m->spans.removeAnchoredIn(src);
+    CellRange dest{toCol, toRow, toCol + src.columns() - 1, toRow + src.rows() - 1};
+    dropCells(dest);
+    for (auto& [ref, cell] : moved) {
+        cell.col = ref.col + dCol;
+        m->cells.obtain(ref.col + dCol, ref.row + dRow, m->cols) = std::move(cell);
+    }
+    for (const auto& s : spans)
+        m->spans.add(s.col1 + dCol, s.row1 + dRow, s.columns(), s.rows());
+    m->engine.applyMap(ReferenceMap::moveBlock(src, toCol, toRow));
+    m->engine.setAutoRecalc(option(kOptAutoRecalc));
+    return true;
+}
+
+// --- Formulas --------------------------------------------------------------
+
+int Sheet::refStyle() const { return static_cast<int>(m->engine.refStyle()); }
+
+bool Sheet::setRefStyle(int style) {
+    if (style < 0 || style > 2)
+        return false;
+    m->engine.setRefStyle(static_cast<RefStyle>(style));
+    return true;
+}
+
+bool Sheet::recalcCell(int col, int row) {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    return readable(col, row) && m->engine.recalcCell(col, row);
+}
+
+bool Sheet::recalcAll() { return m->engine.recalcAll(); }
+
+bool Sheet::addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
+                              unsigned flags) {
+    return m->engine.customFunctions().add(name, minArgs, maxArgs, std::move(callback), flags);
+}
+
+// --- Search ----------------------------------------------------------------
+
+bool Sheet::find(std::wstring_view what, int col, int row, CellRef& found, bool matchCase) const {
+    std::string needle = base::toUtf8(what);
+    if (needle.empty())
+        return false;
+    auto equal = [matchCase](char a, char b) { return matchCase ? a == b : asciiEqualFold(a, b); };
+    const auto& rows = m->cells.rows();
+    for (auto it = rows.lower_bound(std::max(row, 1)); it != rows.end() && it->first <= m->rows; ++it) {
+        int fromCol = it->first == row ? std::max(col, 1) : 1;
+        for (auto c = it->second.lowerBound(fromCol); c != it->second.cells.end() && c->col <= m->cols; ++c) {
+            std::string result;
+            const std::string* text = &c->text;
+            if (c->formula != kNoFormula) {
+                result = valueText(c->col, it->first);
+                text = &result;
+            }
+            if (std::search(text->begin(), text->end(), needle.begin(), needle.end(), equal) != text->end()) {
+                found = {c->col, it->first};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// --- Parts -----------------------------------------------------------------
+
+const CellStore& Sheet::cells() const { return m->cells; }
+const FormatLayers& Sheet::formats() const { return m->formats; }
+FormatLayers& Sheet::formats() { return m->formats; }
+const SpanList& Sheet::spans() const { return m->spans; }
+const LineSizes& Sheet::columnWidths() const { return m->widths; }
+const LineSizes& Sheet::rowHeights() const { return m->heights; }
+const FormulaEngine& Sheet::formulas() const { return m->engine; }
+FormulaEngine& Sheet::formulas() { return m->engine; }
+
+} // namespace grid

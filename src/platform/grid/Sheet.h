@@ -1,0 +1,189 @@
+#pragma once
+// The spreadsheet control's model: one sheet of cells with content, types,
+// formats, spans, sizes, options and selection state, and its formulas. A
+// view sits on it (painting, input, notifications); the model never paints
+// and the view never parses formulas.
+//
+// Addresses count from 1; 0 or kHeader addresses the header row or column.
+// A cell outside 0..columnCount() x 0..rowCount() cannot be written or read
+// (false). Text is wide at this interface. Every operation that fails
+// leaves the sheet unchanged.
+
+#include "platform/grid/CellStore.h"
+#include "platform/grid/CustomFunctions.h"
+#include "platform/grid/FormatLayers.h"
+#include "platform/grid/FormulaEngine.h"
+#include "platform/grid/LineSizes.h"
+#include "platform/grid/SheetSettings.h"
+#include "platform/grid/SpanList.h"
+#include "platform/grid/TextMeasure.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace grid {
+
+enum class ReadKind : int { Text = 0, Formula = 1, Tag = 2, Value = 3 };
+
+enum ClearFlag : int { kClearContent = 1, kClearFormats = 2, kClearAll = 3 };
+
+struct SelectionState {
+    std::optional<CellRef> active;  // none until a cell is made active
+    std::optional<CellRange> block; // the selected block, if any
+    bool editMode = false;
+    int caretStart = 0;             // caret selection in the cell editor
+    int caretEnd = 0;
+};
+
+class Sheet {
+public:
+    // Width unit: the width of the digit 0 in the sheet font. Height unit:
+    // the point, 4/3 of a pixel at the 96 dots per inch the view uses.
+    static constexpr double kDefaultColumnWidth = 9;
+    static constexpr double kDefaultRowHeight = 12;
+
+    Sheet();
+    ~Sheet();
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+
+    // Exchanges the whole content with `other`; the custom functions and the
+    // text measure stay with each sheet (they are the program's).
+    void swapContent(Sheet& other);
+    // Back to a new, empty sheet (custom functions and measure stay).
+    void reset();
+
+    // Counts. Shrinking removes the cells beyond the new count.
+    int rowCount() const;
+    int columnCount() const;
+    bool setRowCount(int rows);
+    bool setColumnCount(int columns);
+
+    // Content. setText takes text as a user types it: checked and converted
+    // by the cell type (number cells parse it, a combo box maps an item to
+    // its index), and a formula when option 12 is on and it starts with '='.
+    // setValue stores the value text as it is.
+    bool setText(int col, int row, std::wstring_view text);
+    bool setValue(int col, int row, std::wstring_view value);
+    bool setFormula(int col, int row, std::wstring_view formula);
+    bool setTag(int col, int row, std::wstring_view tag);
+    // Reads one kind: 0 the shown text (a formula's result, formatted by
+    // type), 1 the formula (no '=') in the current reference style, 2 the
+    // tag, 3 the value text (unformatted).
+    bool read(int col, int row, ReadKind kind, std::wstring& out) const;
+    std::wstring text(int col, int row, ReadKind kind = ReadKind::Text) const;
+    // Length in characters of what read() gives; -1 for a bad address.
+    int readLength(int col, int row, ReadKind kind) const;
+    bool getDouble(int col, int row, double& out) const;
+    int typeCode(int col, int row) const;
+    bool clearRange(int c1, int r1, int c2, int r2, int what = kClearAll);
+
+    // Types and formats of a cell or range (kAll, -1, for whole lines).
+    bool setType(int c1, int r1, int c2, int r2, const CellType& type);
+    CellType typeAt(int col, int row) const;
+    bool setLocked(int c1, int r1, int c2, int r2, bool locked);
+    bool isLocked(int col, int row) const;
+    bool setFont(int c1, int r1, int c2, int r2, const Font& font);
+    Font fontAt(int col, int row) const;
+    bool setColors(int c1, int r1, int c2, int r2, std::optional<std::uint32_t> back,
+                   std::optional<std::uint32_t> fore);
+    std::uint32_t backColorAt(int col, int row) const;
+    std::uint32_t foreColorAt(int col, int row) const;
+    bool setBorder(int c1, int r1, int c2, int r2, const Border& border);
+    Border borderAt(int col, int row) const;
+
+    // Spans. getSpan is true inside a span and gives its anchor and size.
+    bool addSpan(int col, int row, int numCols, int numRows);
+    bool removeSpan(int col, int row);
+    bool getSpan(int col, int row, CellRef& anchor, int& numCols, int& numRows) const;
+
+    // Sizes, in control units and in pixels.
+    double columnWidth(int col) const;
+    bool setColumnWidth(int col, double units);
+    int columnWidthPixels(int col) const;
+    bool setColumnWidthPixels(int col, int pixels);
+    double rowHeight(int row) const;
+    bool setRowHeight(int row, double units);
+    int rowHeightPixels(int row) const;
+    bool setRowHeightPixels(int row, int pixels);
+    double pixelsToWidth(int pixels) const;
+    int widthToPixels(double units) const;
+    // Text extents in control units; the widest text of a column over rows
+    // 1..rowCount(); the tallest of a row over columns 1..columnCount().
+    double cellTextWidth(int col, int row) const;
+    double cellTextHeight(int col, int row) const;
+    double columnTextWidth(int col) const;
+    double rowTextHeight(int row) const;
+    // Null restores the deterministic fallback. The measure must outlive the sheet.
+    void setTextMeasure(const TextMeasure* measure);
+
+    // Options, settings, action keys, look.
+    bool option(int number) const;
+    bool setOption(int number, bool on);
+    SheetSettings& settings();
+    const SheetSettings& settings() const;
+
+    // Selection state (the view edits, the model remembers).
+    SelectionState& selection();
+    const SelectionState& selection() const;
+    bool setActiveCell(int col, int row);
+    bool setSelection(int c1, int r1, int c2, int r2);
+
+    // Structure. Inserting grows the count by `count`, deleting shrinks it;
+    // formats, sizes, spans and formula references follow the cells.
+    bool insertRows(int row, int count = 1);
+    bool deleteRows(int row, int count = 1);
+    bool insertColumns(int col, int count = 1);
+    bool deleteColumns(int col, int count = 1);
+    // Lines first..last move to start at `to`; the lines between shift.
+    bool moveRows(int first, int last, int to);
+    bool moveColumns(int first, int last, int to);
+    // Copy or move a block with content, formats, tags and spans to a new
+    // top-left corner. A copy's relative references shift; references to a
+    // moved block follow it.
+    bool copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow);
+    bool moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow);
+
+    // Formulas.
+    int refStyle() const;
+    bool setRefStyle(int style);
+    bool recalcCell(int col, int row);
+    bool recalcAll();
+    bool addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
+                           unsigned flags);
+
+    // Finds the first cell at or after (col, row), row by row, whose value
+    // text contains `what`. Case is ignored for ASCII letters unless matchCase.
+    bool find(std::wstring_view what, int col, int row, CellRef& found, bool matchCase = false) const;
+
+    // Parts, for the file format and the view.
+    const CellStore& cells() const;
+    const FormatLayers& formats() const;
+    FormatLayers& formats();
+    const SpanList& spans() const;
+    const LineSizes& columnWidths() const;
+    const LineSizes& rowHeights() const;
+    const FormulaEngine& formulas() const;
+    FormulaEngine& formulas();
+
+private:
+    struct Data;
+
+    bool writable(int col, int row) const;
+    bool readable(int col, int row) const;
+    bool rangeFor(int c1, int r1, int c2, int r2, CellRange& out) const;
+    bool applyStyle(int c1, int r1, int c2, int r2, const CellStyle& patch);
+    bool structural(const class ReferenceMap& map);
+    bool storeText(int col, int row, std::string value);
+    bool convertTyped(const CellType& type, std::wstring_view text, std::string& out) const;
+    std::string shownText(int col, int row) const;
+    std::string valueText(int col, int row) const;
+    void dropCells(const CellRange& range);
+    const TextMeasure& measure() const;
+
+    std::unique_ptr<Data> m;
+};
+
+} // namespace grid

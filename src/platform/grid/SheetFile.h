@@ -1,0 +1,28 @@
+#pragma once
+// The sheet's own file format (".sss"): UTF-8 text, one record per line,
+// described in docs/spreadsheet-file.md. Loading parses the whole file into
+// a new sheet and swaps it in only when everything was read, so a missing,
+// corrupt or truncated file leaves the sheet as it was. Saving writes a
+// temporary file in the same folder and renames it over the target.
+
+#include <string>
+#include <string_view>
+
+namespace grid {
+
+class Sheet;
+
+class SheetFile {
+public:
+    static constexpr int kVersion = 1;
+    static constexpr std::size_t kMaxFileSize = 256u << 20;
+
+    static std::string write(const Sheet& sheet);
+    // Reads text into `sheet` (all or nothing); false on any error.
+    static bool read(std::string_view text, Sheet& sheet);
+
+    static bool save(const Sheet& sheet, const std::string& path);
+    static bool load(Sheet& sheet, const std::string& path);
+};
+
+} // namespace grid

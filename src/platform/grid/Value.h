@@ -1,0 +1,46 @@
+#pragma once
+// A value of the formula engine: empty, number, text (UTF-8), boolean, error,
+// or, on the interpreter's stack only, a reference to one cell or a block.
+
+#include "platform/grid/CellRef.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace grid {
+
+enum class ErrorCode : std::uint8_t { None, Div0, Ref, Name, Value, Num, NA, Circular };
+
+std::string_view errorText(ErrorCode code);
+// The code of an error literal such as "#DIV/0!"; None when it is not one.
+ErrorCode errorFromText(std::string_view text);
+
+struct Value {
+    enum class Type : std::uint8_t { Empty, Number, Text, Boolean, Error, Cell, Range };
+
+    Type type = Type::Empty;
+    ErrorCode error = ErrorCode::None;
+    double number = 0;
+    std::string text;
+    CellRange range;
+
+    static Value fromNumber(double x);
+    static Value fromText(std::string t);
+    static Value fromBool(bool b);
+    static Value fromError(ErrorCode code);
+    static Value fromRange(const CellRange& r);
+    static Value fromCell(int col, int row);
+
+    bool isError() const { return type == Type::Error; }
+    // The text a cell shows for this value (numbers in general format).
+    std::string toText() const;
+};
+
+// Shortest general text of a number: whole numbers without decimals, others
+// with up to 15 significant digits.
+std::string formatNumber(double x);
+// Parses a whole text as a number (leading and trailing blanks allowed).
+bool parseNumber(std::string_view text, double& out);
+
+} // namespace grid

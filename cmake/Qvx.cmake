@@ -15,7 +15,13 @@ if(QVX_SANITIZE)
     add_compile_definitions(QVX_SANITIZED=1)
 endif()
 
+# QVX_SKIP (a list of folder names, e.g. "grid;core") leaves folders out of a
+# local build while someone is in the middle of changing them.
 function(qvx_add_subdirectory dir)
+    get_filename_component(leaf ${dir} NAME)
+    if(leaf IN_LIST QVX_SKIP)
+        return()
+    endif()
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
         add_subdirectory(${dir})
     endif()
@@ -38,7 +44,7 @@ function(qvx_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${QVX_WARNINGS})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         QVX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QVX_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${name} COMMAND ${name})

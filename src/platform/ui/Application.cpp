@@ -1,0 +1,501 @@
+#include "platform/ui/Application.h"
+
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/KeyTranslation.h"
+#include "platform/ui/Metrics.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Resolves the handles of a list, dropping stale ones.
+std::vector<Window*> live(const std::vector<WindowHandle>& handles) {
+    std::vector<Window*> out;
+    for (const auto& h : handles)
+        if (Window* w = h.get())
+            out.push_back(w);
+    return out;
+}
+
+bool isNonClient(HitArea a) { return a != HitArea::Client && a != HitArea::Transparent && a != HitArea::Nowhere; }
+
+// The deepest visible, enabled, non-transparent descendant of `parent` at
+// `p` (parent's client coordinates), or null.
+Window* childAt(const Window& parent, Point p) {
+    for (Window* c : parent.children()) {
+        if (!c->isVisible() || !c->isEnabled() || !c->windowRect().contains(p))
+            continue;
+        Point local = p - c->windowRect().topLeft() - c->clientOrigin();
+        if (c->hitTest(local) == HitArea::Transparent)
+            continue;
+        if (Window* d = childAt(*c, local))
+            return d;
+        return c;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Application& Application::instance() {
+    static Application* app = new Application(); // lives for the process
+    return *app;
+}
+
+Clipboard& Application::clipboard() {
+    if (!m_clipboard)
+        m_clipboard = std::make_unique<Clipboard>();
+    return *m_clipboard;
+}
+
+// ---- loops ---------------------------------------------------------------
+
+bool Application::runOnePending() {
+    if (m_posted.empty())
+        return false;
+    Posted p = std::move(m_posted.front());
+    m_posted.pop_front();
+    if (p.task)
+        p.task();
+    else if (Window* w = p.target.get())
+        w->deliverMessage(p.message);
+    return true;
+}
+
+void Application::processPending() {
+    flushDeleted();
+    for (;;) {
+        if (runOnePending())
+            continue;
+        if (m_timers.fireOneDue(m_clock.now()))
+            continue;
+        break;
+    }
+    flushDeleted();
+}
+
+void Application::processOne() {
+    flushDeleted();
+    if (runOnePending())
+        return;
+    if (m_timers.fireOneDue(m_clock.now()))
+        return;
+    if (!m_input)
+        throw InputExhausted();
+    InputSource::Result r = m_input->next(m_timers.nextDue());
+    if (r.status == InputSource::Status::Exhausted)
+        throw InputExhausted();
+    if (r.status == InputSource::Status::Event)
+        dispatchInput(r.event);
+}
+
+void Application::runModalLoop(const std::function<bool()>& done) {
+    ++m_modalDepth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{m_modalDepth};
+    while (!done())
+        processOne();
+}
+
+void Application::post(WindowHandle target, const MessageEvent& message) {
+    m_posted.push_back({target, message, {}});
+}
+
+void Application::postTask(std::function<void()> task) { m_posted.push_back({{}, {}, std::move(task)}); }
+
+void Application::setTimer(Window& window, int id, int intervalMs) {
+    m_timers.setWindowTimer(window.handle(), id, intervalMs, m_clock.now());
+}
+
+bool Application::killTimer(Window& window, int id) { return m_timers.killWindowTimer(window.handle(), id); }
+
+int Application::setTimer(int intervalMs, TimerQueue::Callback callback) {
+    return m_timers.setCallbackTimer(intervalMs, std::move(callback), m_clock.now());
+}
+
+bool Application::killTimer(int id) { return m_timers.killCallbackTimer(id); }
+
+void Application::advanceTime(std::int64_t ms) {
+    if (m_clock.mode() != Clock::Mode::Virtual)
+        return;
+    std::int64_t target = m_clock.now() + std::max<std::int64_t>(ms, 0);
+    for (;;) {
+        while (runOnePending()) {
+        }
+        auto due = m_timers.nextDue();
+        if (!due || *due > target)
+            break;
+        m_clock.advanceTo(*due);
+        m_timers.fireOneDue(m_clock.now());
+    }
+    m_clock.advanceTo(target);
+}
+
+void Application::deleteLater(Window* window) {
+    if (std::find(m_graveyard.begin(), m_graveyard.end(), window) == m_graveyard.end())
+        m_graveyard.push_back(window);
+}
+
+void Application::flushDeleted() {
+    while (!m_graveyard.empty()) {
+        auto dead = std::move(m_graveyard);
+        m_graveyard.clear();
+        for (Window* w : dead)
+            delete w;
+    }
+}
+
+// ---- windows -------------------------------------------------------------
+
+void Application::windowCreated(Window& window) {
+    if (window.isTopLevel())
+        m_topLevels.insert(m_topLevels.begin(), window.handle());
+}
+
+std::vector<Window*> Application::topLevelWindows() const { return live(m_topLevels); }
+
+void Application::raiseTopLevel(Window& window) {
+    auto h = window.handle();
+    std::erase(m_topLevels, h);
+    // Topmost windows stay in front of the others.
+    auto pos = m_topLevels.begin();
+    if (!window.isTopmost())
+        while (pos != m_topLevels.end() && pos->get() && pos->get()->isTopmost())
+            ++pos;
+    m_topLevels.insert(pos, h);
+    // Popups stay in front of everything while open.
+    for (auto it = m_popups.rbegin(); it != m_popups.rend(); ++it) {
+        if (*it == h)
+            continue;
+        std::erase(m_topLevels, *it);
+        m_topLevels.insert(m_topLevels.begin(), *it);
+    }
+}
+
+void Application::windowShown(Window& window, bool visible) {
+    if (!window.isTopLevel())
+        return;
+    if (visible) {
+        if (window.exStyle() & wsx::NoActivate)
+            raiseTopLevel(window);
+        else
+            activate(&window);
+    } else if (m_active == window.handle()) {
+        restoreActivation(window);
+    }
+    if (onTopLevelChanged)
+        onTopLevelChanged(window);
+}
+
+void Application::activate(Window* window) {
+    if (!window) {
+        m_active = {};
+        return;
+    }
+    window = window->topLevel();
+    if (!window->isVisible() || !window->isEnabled() || (window->exStyle() & wsx::NoActivate))
+        return;
+    Window* old = m_active.get();
+    if (old != window) {
+        if (old)
+            m_activationHistory.push_back(old->handle());
+        m_active = window->handle();
+        if (old)
+            old->invalidate();
+        window->invalidate();
+    }
+    raiseTopLevel(*window);
+    Window* f = m_focus.get();
+    if (!f || f->topLevel() != window)
+        setFocus(window);
+}
+
+void Application::restoreActivation(Window& leaving) {
+    m_active = {};
+    while (!m_activationHistory.empty()) {
+        Window* w = m_activationHistory.back().get();
+        m_activationHistory.pop_back();
+        if (w && w != &leaving && w->isVisible() && w->isEnabled()) {
+            activate(w);
+            return;
+        }
+    }
+    if (Window* o = leaving.owner(); o && o->isCreated() && o->isVisible() && o->isEnabled())
+        activate(o);
+}
+
+void Application::windowDestroyed(Window& window) {
+    m_timers.killWindowTimers(window.handle());
+    if (m_capture == window.handle())
+        m_capture = {};
+    if (Window* f = m_focus.get(); f && (f == &window || window.isAncestorOf(f)))
+        m_focus = {};
+    std::erase(m_popups, window.handle());
+    if (window.isTopLevel()) {
+        std::erase(m_topLevels, window.handle());
+        if (m_active == window.handle())
+            restoreActivation(window);
+        if (onTopLevelChanged)
+            onTopLevelChanged(window);
+    } else if (!m_focus.get()) {
+        // A focused child went away: the focus stays in its dialog.
+        if (Window* p = window.parent(); p && p->isCreated()) {
+            Window* top = p->topLevel();
+            if (top->handle() == m_active)
+                m_focus = top->handle();
+        }
+    }
+    if (m_mainWindow == window.handle())
+        m_mainWindow = {};
+}
+
+void Application::setMainWindow(Window* window) { m_mainWindow = window ? window->handle() : WindowHandle{}; }
+
+void Application::setFocus(Window* window) {
+    Window* old = m_focus.get();
+    if (old == window)
+        return;
+    if (window && !window->isCreated())
+        return;
+    m_focus = window ? window->handle() : WindowHandle{};
+    if (old) {
+        Event e = FocusEvent{false, m_focus};
+        old->dispatch(e);
+        old->invalidate();
+    }
+    // The kill-focus handler may have moved the focus elsewhere.
+    if (window && m_focus == window->handle()) {
+        Event e = FocusEvent{true, old ? old->handle() : WindowHandle{}};
+        window->dispatch(e);
+        window->invalidate();
+        Window* top = window->topLevel();
+        if (m_active != top->handle() && top->isVisible() && !(top->exStyle() & wsx::NoActivate))
+            activate(top);
+    }
+}
+
+void Application::setCapture(Window* window) { m_capture = window ? window->handle() : WindowHandle{}; }
+
+void Application::releaseCapture() { m_capture = {}; }
+
+void Application::pushPopup(Window* popup) {
+    m_popups.push_back(popup->handle());
+    raiseTopLevel(*popup);
+}
+
+void Application::popPopup(Window* popup) { std::erase(m_popups, popup->handle()); }
+
+Window* Application::topPopup() const {
+    for (auto it = m_popups.rbegin(); it != m_popups.rend(); ++it)
+        if (Window* w = it->get())
+            return w;
+    return nullptr;
+}
+
+Window* Application::windowFromPoint(Point screenPos, HitArea* area) const {
+    for (Window* top : live(m_topLevels)) {
+        if (!top->isVisible() || !top->screenRect().contains(screenPos))
+            continue;
+        Point local = top->screenToClient(screenPos);
+        HitArea a = top->hitTest(local);
+        if (a == HitArea::Nowhere || a == HitArea::Transparent)
+            continue;
+        if (area)
+            *area = a;
+        if (a != HitArea::Client)
+            return top;
+        if (!top->isEnabled())
+            return top;
+        if (Window* c = childAt(*top, local))
+            return c;
+        return top;
+    }
+    return nullptr;
+}
+
+// ---- input ---------------------------------------------------------------
+
+void Application::dispatchInput(const InputEvent& input) {
+    std::visit(
+        [this](const auto& e) {
+            using T = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<T, MouseInput>)
+                dispatchMouse(e);
+            else if constexpr (std::is_same_v<T, KeyInput>)
+                dispatchKey(e);
+            else if constexpr (std::is_same_v<T, TextInput>)
+                dispatchText(e);
+            else if constexpr (std::is_same_v<T, TimeInput>)
+                advanceTime(e.milliseconds);
+            else if constexpr (std::is_same_v<T, QuitInput>)
+                throw QuitRequested();
+        },
+        input);
+    flushDeleted();
+}
+
+void Application::mouseToWindow(Window& target, MouseEvent::Kind kind, const MouseInput& input) {
+    MouseEvent me;
+    me.kind = kind;
+    me.button = input.button;
+    me.pos = target.screenToClient(input.screenPos);
+    me.mods = input.mods;
+    me.wheelDelta = input.wheelDelta;
+    Event e = me;
+    target.dispatch(e);
+}
+
+namespace {
+MouseEvent::Kind kindOf(const MouseInput& in) {
+    switch (in.kind) {
+    case MouseInput::Kind::Down:
+        return in.doubleClick ? MouseEvent::Kind::DoubleClick : MouseEvent::Kind::Down;
+    case MouseInput::Kind::Up:
+        return MouseEvent::Kind::Up;
+    case MouseInput::Kind::Wheel:
+        return MouseEvent::Kind::Wheel;
+    case MouseInput::Kind::Move:
+        break;
+    }
+    return MouseEvent::Kind::Move;
+}
+
+Rect dragFrame(const Rect& r, HitArea a, Point d, Size minimum) {
+    Rect n = r;
+    auto has = [a](std::initializer_list<HitArea> l) { return std::find(l.begin(), l.end(), a) != l.end(); };
+    if (a == HitArea::Caption)
+        return r.offset(d);
+    if (has({HitArea::BorderLeft, HitArea::BorderTopLeft, HitArea::BorderBottomLeft}))
+        n.left = std::min(r.left + d.x, r.right - minimum.width);
+    if (has({HitArea::BorderRight, HitArea::BorderTopRight, HitArea::BorderBottomRight}))
+        n.right = std::max(r.right + d.x, r.left + minimum.width);
+    if (has({HitArea::BorderTop, HitArea::BorderTopLeft, HitArea::BorderTopRight}))
+        n.top = std::min(r.top + d.y, r.bottom - minimum.height);
+    if (has({HitArea::BorderBottom, HitArea::BorderBottomLeft, HitArea::BorderBottomRight}))
+        n.bottom = std::max(r.bottom + d.y, r.top + minimum.height);
+    return n;
+}
+} // namespace
+
+void Application::handleNonClient(Window& top, HitArea area, const MouseInput& input) {
+    if (input.kind == MouseInput::Kind::Down && input.button == MouseButton::Left) {
+        m_frameDrag = {top.handle(), area, input.screenPos, top.windowRect()};
+        return;
+    }
+    if (input.kind == MouseInput::Kind::Up && m_frameDrag.window == top.handle() &&
+        m_frameDrag.area == HitArea::CloseBox && area == HitArea::CloseBox) {
+        m_frameDrag = {};
+        Event e = CloseEvent{};
+        top.dispatch(e);
+    }
+}
+
+void Application::dispatchMouse(const MouseInput& input) {
+    m_cursorPos = input.screenPos;
+    m_keyState = input.mods;
+    // A frame drag (move or resize) follows the mouse until the button is up.
+    if (Window* dragged = m_frameDrag.window.get(); dragged && m_frameDrag.area != HitArea::CloseBox) {
+        Point d = input.screenPos - m_frameDrag.start;
+        dragged->setWindowRect(dragFrame(m_frameDrag.startRect, m_frameDrag.area, d, dragged->minimumTrackSize()));
+        if (input.kind == MouseInput::Kind::Up)
+            m_frameDrag = {};
+        return;
+    }
+    if (Window* cap = m_capture.get()) {
+        mouseToWindow(*cap, kindOf(input), input);
+        return;
+    }
+    HitArea area = HitArea::Client;
+    Window* target = windowFromPoint(input.screenPos, &area);
+    if (input.kind == MouseInput::Kind::Up && m_frameDrag.area == HitArea::CloseBox) {
+        if (target && target->isTopLevel())
+            handleNonClient(*target, area, input);
+        m_frameDrag = {};
+        return;
+    }
+    if (!target) {
+        m_cursor = Cursor::Arrow;
+        return;
+    }
+    Window* top = target->topLevel();
+    if (input.kind != MouseInput::Kind::Move && !top->isEnabled())
+        return; // a window disabled by a modal loop ignores the mouse
+    if (input.kind == MouseInput::Kind::Down && m_active != top->handle())
+        activate(top);
+    if (isNonClient(area)) {
+        m_cursor = Cursor::Arrow;
+        handleNonClient(*top, area, input);
+        return;
+    }
+    if (input.kind == MouseInput::Kind::Move)
+        m_cursor = target->cursorAt(target->screenToClient(input.screenPos));
+    if (input.kind == MouseInput::Kind::Down && target->takesFocusOnClick() && target->isEnabledOnScreen())
+        setFocus(target);
+    if (!target->isCreated())
+        return;
+    mouseToWindow(*target, kindOf(input), input);
+}
+
+bool Application::preTranslate(Window& target, const KeyEvent& key) {
+    WindowHandle start = target.handle();
+    for (Window* w = start.get(); w; w = w->parent()) {
+        if (w->hook() && w->hook()->hookPreTranslateKey(*w, key))
+            return true;
+        if (w->preTranslateKey(key))
+            return true;
+        if (!start.get())
+            return true; // the window went away while handling: the key is spent
+    }
+    return false;
+}
+
+void Application::deliverKey(Window& target, const KeyEvent& key) {
+    WindowHandle h = target.handle();
+    if (preTranslate(target, key))
+        return;
+    Window* t = h.get();
+    if (!t)
+        return;
+    Event e = key;
+    t->dispatch(e);
+    if (key.kind != KeyEvent::Kind::Down)
+        return;
+    if (wchar_t ch = translateKey(key.key, key.mods); ch != 0) {
+        if (Window* again = h.get()) {
+            Event c = CharEvent{ch, key.mods};
+            again->dispatch(c);
+        }
+    }
+}
+
+void Application::dispatchKey(const KeyInput& input) {
+    m_keyState = input.mods;
+    KeyEvent key{input.down ? KeyEvent::Kind::Down : KeyEvent::Kind::Up, input.key, input.mods};
+    Window* target = topPopup();
+    if (!target)
+        target = m_focus.get();
+    if (!target)
+        target = m_active.get();
+    if (!target || !target->topLevel()->isEnabled())
+        return;
+    deliverKey(*target, key);
+}
+
+void Application::dispatchText(const TextInput& input) {
+    for (wchar_t ch : input.text) {
+        Window* target = topPopup();
+        if (!target)
+            target = m_focus.get();
+        if (!target)
+            return;
+        Event c = CharEvent{ch, {}};
+        target->dispatch(c);
+        flushDeleted();
+    }
+}
+
+} // namespace ui

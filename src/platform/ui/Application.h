@@ -1,0 +1,139 @@
+#pragma once
+// The window system's process-wide state: top-level windows and their
+// z-order, activation, keyboard focus, mouse capture, posted messages,
+// timers, the clock and the input source, and the nested event loops that
+// modal windows run. One instance per process, on the one UI thread.
+
+#include "platform/ui/Clock.h"
+#include "platform/ui/InputSource.h"
+#include "platform/ui/TimerQueue.h"
+#include "platform/ui/Window.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+class Clipboard;
+
+class Application {
+public:
+    static Application& instance();
+
+    Clock& clock() { return m_clock; }
+    TimerQueue& timers() { return m_timers; }
+    Clipboard& clipboard();
+
+    // Input. Without a source, a loop that needs input throws InputExhausted.
+    void setInputSource(InputSource* source) { m_input = source; }
+    InputSource* inputSource() const { return m_input; }
+    // Applies one input event to the windows (hit testing, focus, capture,
+    // key translation), as if it came from the source.
+    void dispatchInput(const InputEvent& input);
+
+    // Loops. processOne runs posted messages and due timers, or else waits
+    // for one input event and dispatches it.
+    void processOne();
+    // Runs posted messages and due timers without waiting for input.
+    void processPending();
+    // A nested loop that runs until `done` holds. Throws InputExhausted
+    // when the input ends first, QuitRequested on quit.
+    void runModalLoop(const std::function<bool()>& done);
+    int modalDepth() const { return m_modalDepth; }
+
+    // Posted messages and tasks run in order before further input.
+    void post(WindowHandle target, const MessageEvent& message);
+    void postTask(std::function<void()> task);
+
+    // Timers on the platform clock.
+    void setTimer(Window& window, int id, int intervalMs);
+    bool killTimer(Window& window, int id);
+    int setTimer(int intervalMs, TimerQueue::Callback callback);
+    bool killTimer(int id);
+
+    // Top-level windows, front to back (topmost windows first).
+    std::vector<Window*> topLevelWindows() const;
+    Window* activeWindow() const { return m_active.get(); }
+    void activate(Window* window);
+    Window* focusWindow() const { return m_focus.get(); }
+    void setFocus(Window* window);
+    Window* captureWindow() const { return m_capture.get(); }
+    void setCapture(Window* window);
+    void releaseCapture();
+    Point cursorPos() const { return m_cursorPos; }
+    Cursor cursor() const { return m_cursor; }
+    Modifiers keyState() const { return m_keyState; }
+
+    // The window under a screen point: hidden and disabled windows are
+    // skipped, transparent ones let the point through.
+    Window* windowFromPoint(Point screenPos, HitArea* area = nullptr) const;
+
+    // The main window of the session, owner of dialogs without a parent.
+    Window* mainWindow() const { return m_mainWindow.get(); }
+    void setMainWindow(Window* window);
+
+    // A window that takes all keyboard and mouse input while it is open
+    // (a popup menu, a dropped list). The innermost one receives input.
+    void pushPopup(Window* popup);
+    void popPopup(Window* popup);
+    Window* topPopup() const;
+
+    // Called by windows.
+    void windowCreated(Window& window);
+    void windowShown(Window& window, bool visible);
+    void windowDestroyed(Window& window);
+    void deleteLater(Window* window);
+    // Hook for the interactive front end: top-level windows to repaint.
+    std::function<void(Window&)> onTopLevelChanged;
+
+private:
+    Application() = default;
+    void dispatchMouse(const MouseInput& input);
+    void dispatchKey(const KeyInput& input);
+    void dispatchText(const TextInput& input);
+    void advanceTime(std::int64_t ms);
+    void deliverKey(Window& target, const KeyEvent& key);
+    bool preTranslate(Window& target, const KeyEvent& key);
+    void handleNonClient(Window& top, HitArea area, const MouseInput& input);
+    void mouseToWindow(Window& target, MouseEvent::Kind kind, const MouseInput& input);
+    void raiseTopLevel(Window& window);
+    void restoreActivation(Window& leaving);
+    bool runOnePending();
+    void flushDeleted();
+
+    Clock m_clock;
+    TimerQueue m_timers;
+    std::unique_ptr<Clipboard> m_clipboard;
+    InputSource* m_input = nullptr;
+    std::vector<WindowHandle> m_topLevels; // front to back
+    std::vector<WindowHandle> m_activationHistory;
+    WindowHandle m_active;
+    WindowHandle m_focus;
+    WindowHandle m_capture;
+    WindowHandle m_mainWindow;
+    std::vector<WindowHandle> m_popups;
+    struct Posted {
+        WindowHandle target;
+        MessageEvent message;
+        std::function<void()> task;
+    };
+    std::deque<Posted> m_posted;
+    std::vector<Window*> m_graveyard;
+    Point m_cursorPos;
+    Cursor m_cursor = Cursor::Arrow;
+    Modifiers m_keyState;
+    int m_modalDepth = 0;
+    // Non-client drag in progress (moving or sizing a top-level window).
+    struct FrameDrag {
+        WindowHandle window;
+        HitArea area = HitArea::Nowhere;
+        Point start;
+        Rect startRect;
+    } m_frameDrag;
+};
+
+inline Application& app() { return Application::instance(); }
+
+} // namespace ui

@@ -1,0 +1,279 @@
+#include "platform/ui/ListBox.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/TextMeasure.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace ui {
+
+namespace {
+bool equalNoCase(const std::wstring& a, const std::wstring& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+               return std::towupper(x) == std::towupper(y);
+           });
+}
+bool startsNoCase(const std::wstring& s, const std::wstring& prefix) {
+    return s.size() >= prefix.size() && equalNoCase(s.substr(0, prefix.size()), prefix);
+}
+} // namespace
+
+int ListBox::addString(const std::wstring& text) {
+    if (style() & lbs::Sort) {
+        auto it = std::find_if(m_items.begin(), m_items.end(), [&](const Item& i) { return i.text > text; });
+        int index = static_cast<int>(it - m_items.begin());
+        m_items.insert(it, Item{text});
+        if (m_cur >= index)
+            ++m_cur;
+        invalidate();
+        return index;
+    }
+    return insertString(-1, text);
+}
+
+int ListBox::insertString(int index, const std::wstring& text) {
+    if (index < 0 || index > count())
+        index = count();
+    m_items.insert(m_items.begin() + index, Item{text});
+    if (m_cur >= index)
+        ++m_cur;
+    invalidate();
+    return index;
+}
+
+bool ListBox::deleteString(int index) {
+    if (index < 0 || index >= count())
+        return false;
+    m_items.erase(m_items.begin() + index);
+    if (m_cur == index)
+        m_cur = -1;
+    else if (m_cur > index)
+        --m_cur;
+    m_top = std::clamp(m_top, 0, std::max(0, count() - 1));
+    invalidate();
+    return true;
+}
+
+void ListBox::resetContent() {
+    m_items.clear();
+    m_cur = -1;
+    m_top = 0;
+    invalidate();
+}
+
+std::wstring ListBox::itemText(int index) const {
+    return index >= 0 && index < count() ? m_items[index].text : std::wstring{};
+}
+
+bool ListBox::setItemData(int index, std::intptr_t data) {
+    if (index < 0 || index >= count())
+        return false;
+    m_items[index].data = data;
+    return true;
+}
+
+std::intptr_t ListBox::itemData(int index) const { return index >= 0 && index < count() ? m_items[index].data : 0; }
+
+int ListBox::findStringExact(int start, const std::wstring& text) const {
+    int n = count();
+    for (int k = 1; k <= n; ++k) {
+        int i = (start + k) % n;
+        if (start < 0)
+            i = k - 1;
+        if (equalNoCase(m_items[i].text, text))
+            return i;
+    }
+    return -1;
+}
+
+int ListBox::findString(int start, const std::wstring& prefix) const {
+    int n = count();
+    for (int k = 1; k <= n; ++k) {
+        int i = start < 0 ? k - 1 : (start + k) % n;
+        if (startsNoCase(m_items[i].text, prefix))
+            return i;
+    }
+    return -1;
+}
+
+bool ListBox::setCurSel(int index) {
+    if (index >= count())
+        return false;
+    m_cur = index < 0 ? -1 : index;
+    if (m_cur >= 0)
+        ensureVisible(m_cur);
+    invalidate();
+    return index >= 0;
+}
+
+bool ListBox::setSel(int index, bool selected) {
+    if (!isMultiple())
+        return false;
+    if (index == -1) {
+        for (auto& i : m_items)
+            i.selected = selected;
+    } else if (index >= 0 && index < count()) {
+        m_items[index].selected = selected;
+    } else {
+        return false;
+    }
+    invalidate();
+    return true;
+}
+
+bool ListBox::isSelected(int index) const {
+    if (index < 0 || index >= count())
+        return false;
+    return isMultiple() ? m_items[index].selected : index == m_cur;
+}
+
+std::vector<int> ListBox::selectedIndices() const {
+    std::vector<int> out;
+    for (int i = 0; i < count(); ++i)
+        if (isSelected(i))
+            out.push_back(i);
+    return out;
+}
+
+int ListBox::itemHeight() const { return lineHeight(font()) + 3; }
+
+int ListBox::visibleCount() const { return std::max(1, clientRect().height() / itemHeight()); }
+
+void ListBox::setTopIndex(int index) {
+    m_top = std::clamp(index, 0, std::max(0, count() - visibleCount()));
+    invalidate();
+}
+
+void ListBox::ensureVisible(int index) {
+    if (index < m_top)
+        setTopIndex(index);
+    else if (index >= m_top + visibleCount())
+        setTopIndex(index - visibleCount() + 1);
+}
+
+Rect ListBox::itemRect(int index) const {
+    int h = itemHeight();
+    int w = clientRect().width() - ((style() & ws::VScroll) && count() > visibleCount() ? 16 : 0);
+    return Rect::fromSize(0, (index - m_top) * h, w, h);
+}
+
+int ListBox::itemAt(Point p) const {
+    if (!clientRect().contains(p))
+        return -1;
+    int i = m_top + p.y / itemHeight();
+    return i < count() ? i : -1;
+}
+
+void ListBox::setDropListCallbacks(std::function<void(int)> chosen, std::function<void()> cancelled) {
+    m_chosen = std::move(chosen);
+    m_cancelled = std::move(cancelled);
+}
+
+void ListBox::notifySelChange() {
+    if ((style() & lbs::Notify) && !isDropList())
+        notifyParent(notify::SelChange);
+}
+
+void ListBox::userSelect(int index, Modifiers mods) {
+    if (index < 0 || index >= count())
+        return;
+    if (isMultiple()) {
+        m_items[index].selected = mods.ctrl || (style() & lbs::MultipleSel) ? !m_items[index].selected : true;
+        if (!mods.ctrl && !(style() & lbs::MultipleSel))
+            for (int i = 0; i < count(); ++i)
+                m_items[i].selected = i == index;
+        m_cur = index;
+        ensureVisible(index);
+        invalidate();
+        notifySelChange();
+        return;
+    }
+    bool changed = m_cur != index;
+    m_cur = index;
+    ensureVisible(index);
+    invalidate();
+    if (changed)
+        notifySelChange();
+}
+
+void ListBox::onMouse(const MouseEvent& e) {
+    int hit = itemAt(e.pos);
+    switch (e.kind) {
+    case MouseEvent::Kind::Down:
+        if (isDropList() && !clientRect().contains(e.pos)) {
+            m_cancelled();
+            return;
+        }
+        if (e.button != MouseButton::Left)
+            return;
+        m_tracking = true;
+        app().setCapture(this);
+        userSelect(hit, e.mods);
+        break;
+    case MouseEvent::Kind::Move:
+        if ((m_tracking || isDropList()) && hit >= 0 && !isMultiple() && hit != m_cur) {
+            m_cur = hit;
+            invalidate();
+        }
+        break;
+    case MouseEvent::Kind::Up:
+        if (m_tracking) {
+            m_tracking = false;
+            if (!isDropList())
+                app().releaseCapture();
+        }
+        if (isDropList() && hit >= 0)
+            m_chosen(hit);
+        break;
+    case MouseEvent::Kind::DoubleClick:
+        if (hit >= 0 && !isDropList()) {
+            userSelect(hit, e.mods);
+            if (style() & lbs::Notify)
+                notifyParent(notify::ListDoubleClick);
+        }
+        break;
+    case MouseEvent::Kind::Wheel:
+        setTopIndex(m_top - 3 * e.wheelDelta);
+        break;
+    }
+}
+
+void ListBox::onKey(const KeyEvent& e) {
+    if (e.kind != KeyEvent::Kind::Down || count() == 0)
+        return;
+    int cur = std::max(m_cur, 0);
+    switch (e.key) {
+    case vk::Up: userSelect(m_cur < 0 ? 0 : std::max(0, cur - 1), {}); break;
+    case vk::Down: userSelect(m_cur < 0 ? 0 : std::min(count() - 1, cur + 1), {}); break;
+    case vk::Home: userSelect(0, {}); break;
+    case vk::End: userSelect(count() - 1, {}); break;
+    case vk::Prior: userSelect(std::max(0, cur - visibleCount() + 1), {}); break;
+    case vk::Next: userSelect(std::min(count() - 1, cur + visibleCount() - 1), {}); break;
+    case vk::Space:
+        if (isMultiple())
+            userSelect(cur, Modifiers{false, true, false});
+        break;
+    case vk::Return:
+        if (isDropList() && m_cur >= 0)
+            m_chosen(m_cur);
+        break;
+    case vk::Escape:
+        if (isDropList())
+            m_cancelled();
+        break;
+    default:
+        break;
+    }
+}
+
+void ListBox::onChar(const CharEvent& e) {
+    // Typing a letter moves to the next item that starts with it.
+    if (e.ch < 0x20 || isDropList())
+        return;
+    int i = findString(m_cur, std::wstring(1, e.ch));
+    if (i >= 0)
+        userSelect(i, {});
+}
+
+} // namespace ui

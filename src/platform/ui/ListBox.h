@@ -1,0 +1,74 @@
+#pragma once
+// The list box: a scrolling list of text items with single or multiple
+// selection. A combo box also shows its dropped list as a list box popup.
+
+#include "platform/ui/Window.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+class ListBox : public Window {
+public:
+    struct Item {
+        std::wstring text;
+        std::intptr_t data = 0;
+        bool selected = false; // multiple-selection lists
+    };
+
+    int addString(const std::wstring& text);
+    int insertString(int index, const std::wstring& text); // -1 appends
+    bool deleteString(int index);
+    void resetContent();
+    int count() const { return static_cast<int>(m_items.size()); }
+    std::wstring itemText(int index) const;
+    bool setItemData(int index, std::intptr_t data);
+    std::intptr_t itemData(int index) const;
+    // Case-insensitive search from after `start` (-1: from the top), wrapping.
+    int findStringExact(int start, const std::wstring& text) const;
+    int findString(int start, const std::wstring& prefix) const;
+
+    int curSel() const { return m_cur; }
+    bool setCurSel(int index); // -1 clears; no notification
+    bool isMultiple() const { return (style() & (lbs::MultipleSel | lbs::ExtendedSel)) != 0; }
+    bool setSel(int index, bool selected);
+    bool isSelected(int index) const;
+    std::vector<int> selectedIndices() const;
+    int topIndex() const { return m_top; }
+    void setTopIndex(int index);
+    int itemHeight() const;
+    int visibleCount() const;
+    Rect itemRect(int index) const; // client coordinates; may lie outside the view
+    int itemAt(Point p) const;      // -1 outside the items
+    const std::vector<Item>& items() const { return m_items; }
+    void ensureVisible(int index);
+
+    // A dropped list of a combo box reports the chosen item or a cancel.
+    void setDropListCallbacks(std::function<void(int)> chosen, std::function<void()> cancelled);
+    bool isDropList() const { return static_cast<bool>(m_chosen); }
+
+    int dialogCode() const override { return dlgc::WantArrows | dlgc::WantChars; }
+    bool takesFocusOnClick() const override { return !isDropList(); }
+
+protected:
+    void onMouse(const MouseEvent& e) override;
+    void onKey(const KeyEvent& e) override;
+    void onChar(const CharEvent& e) override;
+    void onFocus(const FocusEvent&) override { invalidate(); }
+    bool onEraseBackground(paint::Canvas& canvas) override;
+    void onPaint(paint::Canvas& canvas) override;
+
+private:
+    void userSelect(int index, Modifiers mods);
+    void notifySelChange();
+    std::vector<Item> m_items;
+    int m_cur = -1;
+    int m_top = 0;
+    bool m_tracking = false;
+    std::function<void(int)> m_chosen;
+    std::function<void()> m_cancelled;
+};
+
+} // namespace ui

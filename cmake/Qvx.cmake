@@ -27,10 +27,14 @@ function(qvx_add_subdirectory dir)
     endif()
 endfunction()
 
-# qvx_library(name STATIC|SHARED sources... [DEPS libs...])
+# qvx_library(name STATIC|SHARED SOURCES ... [DEPS libs...])
+# The layers are shared libraries whatever the kind says: the host program
+# and the dialogs library it loads at run time must share one window
+# system, one core module and one host, as the processes they stand for do.
 function(qvx_library name kind)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-    add_library(${name} ${kind} ${ARG_SOURCES})
+    add_library(${name} SHARED ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
     target_compile_options(${name} PRIVATE ${QVX_WARNINGS})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     if(ARG_DEPS)

@@ -333,6 +333,10 @@ void Application::dispatchInput(const InputEvent& input) {
                 advanceTime(e.milliseconds);
             else if constexpr (std::is_same_v<T, QuitInput>)
                 throw QuitRequested();
+            else if constexpr (std::is_same_v<T, AppInput>) {
+                if (m_appInput)
+                    m_appInput(e);
+            }
         },
         input);
     flushDeleted();

@@ -85,6 +85,10 @@ public:
     void windowShown(Window& window, bool visible);
     void windowDestroyed(Window& window);
     void deleteLater(Window* window);
+    // Receives AppInput events; returns false when nothing was waiting for it.
+    using AppInputHandler = std::function<bool(const AppInput&)>;
+    void setAppInputHandler(AppInputHandler handler) { m_appInput = std::move(handler); }
+    bool hasAppInputHandler() const { return static_cast<bool>(m_appInput); }
     // Hook for the interactive front end: top-level windows to repaint.
     std::function<void(Window&)> onTopLevelChanged;
 
@@ -107,6 +111,7 @@ private:
     TimerQueue m_timers;
     std::unique_ptr<Clipboard> m_clipboard;
     InputSource* m_input = nullptr;
+    AppInputHandler m_appInput;
     std::vector<WindowHandle> m_topLevels; // front to back
     std::vector<WindowHandle> m_activationHistory;
     WindowHandle m_active;

@@ -43,7 +43,13 @@ struct TimeInput {
 // The interactive session's main window was closed: leave every loop.
 struct QuitInput {};
 
-using InputEvent = std::variant<MouseInput, KeyInput, TextInput, TimeInput, QuitInput>;
+// Input for a layer above the windows (a drawing pick the host waits for).
+struct AppInput {
+    std::string kind;
+    std::string payload;
+};
+
+using InputEvent = std::variant<MouseInput, KeyInput, TextInput, TimeInput, QuitInput, AppInput>;
 
 class InputSource {
 public:

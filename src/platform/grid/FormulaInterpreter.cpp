@@ -150,11 +150,12 @@ void FormulaInterpreter::binary(Op op) {
 
 void FormulaInterpreter::callBuiltin(const Token& t) {
     std::size_t first = m_stack.size() - t.argc;
+    const BuiltinFunction& fn = FunctionLibrary::get(t.index);
     for (std::size_t i = first; i < m_stack.size(); ++i)
         if (m_stack[i].type == Value::Type::Cell)
-            m_stack[i] = scalar(m_stack[i]);
+            m_stack[i] = fn.takesRanges ? Value::fromRange(m_stack[i].range) : scalar(m_stack[i]);
     FunctionCall call{std::span<Value>(m_stack.data() + first, t.argc), m_cells};
-    Value result = FunctionLibrary::get(t.index).run(call);
+    Value result = fn.run(call);
     m_stack.resize(first);
     m_stack.push_back(scalar(std::move(result)));
 }

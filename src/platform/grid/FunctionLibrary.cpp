@@ -195,9 +195,12 @@ Value unaryMath(FunctionCall& c, double (*fn)(double)) {
     return Value::fromNumber(fn(x));
 }
 
+// Rounds half away from zero. The nudge of a few units in the last place
+// makes 2.345 (stored as 2.34499999...) round as written.
 double roundHalfAway(double x, int digits) {
     double scale = std::pow(10.0, digits);
-    double y = std::round(x * scale) / scale;
+    double scaled = x * scale;
+    double y = std::round(scaled + std::copysign(1e-12 * std::max(1.0, std::fabs(scaled)), scaled)) / scale;
     return std::isfinite(y) ? y : x;
 }
 
@@ -314,14 +317,30 @@ Value concatenateFn(FunctionCall& c) {
 
 constexpr int kMany = 255;
 
+constexpr bool kRanges = true;
+
 const BuiltinFunction kFunctions[] = {
-    {"ABS", 1, 1, absFn},           {"AND", 1, kMany, andFn},     {"AVERAGE", 1, kMany, averageFn},
-    {"CONCATENATE", 1, kMany, concatenateFn}, {"COUNT", 1, kMany, countFn}, {"COUNTA", 1, kMany, countaFn},
-    {"IF", 2, 3, ifFn},             {"INT", 1, 1, intFn},         {"LEFT", 1, 2, leftFn},
-    {"LEN", 1, 1, lenFn},           {"LOWER", 1, 1, lowerFn},     {"MAX", 1, kMany, maxFn},
-    {"MID", 3, 3, midFn},           {"MIN", 1, kMany, minFn},     {"MOD", 2, 2, modFn},
-    {"NOT", 1, 1, notFn},           {"OR", 1, kMany, orFn},       {"RIGHT", 1, 2, rightFn},
-    {"ROUND", 2, 2, roundFn},       {"SQRT", 1, 1, sqrtFn},       {"SUM", 1, kMany, sumFn},
+    {"ABS", 1, 1, absFn},
+    {"AND", 1, kMany, andFn, kRanges},
+    {"AVERAGE", 1, kMany, averageFn, kRanges},
+    {"CONCATENATE", 1, kMany, concatenateFn},
+    {"COUNT", 1, kMany, countFn, kRanges},
+    {"COUNTA", 1, kMany, countaFn, kRanges},
+    {"IF", 2, 3, ifFn},
+    {"INT", 1, 1, intFn},
+    {"LEFT", 1, 2, leftFn},
+    {"LEN", 1, 1, lenFn},
+    {"LOWER", 1, 1, lowerFn},
+    {"MAX", 1, kMany, maxFn, kRanges},
+    {"MID", 3, 3, midFn},
+    {"MIN", 1, kMany, minFn, kRanges},
+    {"MOD", 2, 2, modFn},
+    {"NOT", 1, 1, notFn},
+    {"OR", 1, kMany, orFn, kRanges},
+    {"RIGHT", 1, 2, rightFn},
+    {"ROUND", 2, 2, roundFn},
+    {"SQRT", 1, 1, sqrtFn},
+    {"SUM", 1, kMany, sumFn, kRanges},
     {"UPPER", 1, 1, upperFn},
 };
 

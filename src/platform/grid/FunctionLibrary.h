@@ -29,6 +29,10 @@ struct BuiltinFunction {
     int minArgs;
     int maxArgs;
     Value (*run)(FunctionCall& call);
+    // Aggregates take cell references as one-cell ranges, so that a text in
+    // a referenced cell is skipped as in any range; other functions get the
+    // referenced cell's value.
+    bool takesRanges = false;
 };
 
 class FunctionLibrary {

@@ -420,6 +420,8 @@ bool Reader::line(std::string_view key, Fields& f) {
                   m_sheet.setColumnCount(cols) && m_sheet.setRowCount(rows);
         return m_sized;
     }
+    if (key == "style")
+        return style(f);
     if (!m_sized)
         return false;
     bool known = false;
@@ -428,8 +430,6 @@ bool Reader::line(std::string_view key, Fields& f) {
         return ok;
     double size = 0;
     int line = 0;
-    if (key == "style")
-        return style(f);
     if (key == "cell")
         return cell(f);
     if (key == "widthdefault")

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cstdlib>
+#include <vector>
 #include <pango/pangocairo.h>
 
 namespace paint {
@@ -25,22 +26,6 @@ cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
-// Places a laid-out text of size inside rect as format asks.
-base::Point textOrigin(const base::Rect& rect, base::Size size, const TextFormat& format) {
-    base::Point at = rect.topLeft();
-    if (format.wrap == TextWrap::SingleLine) {
-        if (format.horizontal == HAlign::Center)
-            at.x += (rect.width() - size.width) / 2;
-        else if (format.horizontal == HAlign::Right)
-            at.x = rect.right - size.width;
-    }
-    if (format.vertical == VAlign::Center)
-        at.y += (rect.height() - size.height) / 2;
-    else if (format.vertical == VAlign::Bottom)
-        at.y = rect.bottom - size.height;
-    return at;
-}
-
 PangoAlignment pangoAlignment(HAlign align) {
     switch (align) {
     case HAlign::Center:
@@ -53,17 +38,46 @@ PangoAlignment pangoAlignment(HAlign align) {
     return PANGO_ALIGN_LEFT;
 }
 
-void underlineCharacter(PangoLayout* layout, const std::string& utf8, int index) {
-    const Utf8Index bytes(utf8);
-    PangoAttribute* attr = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
-    attr->start_index = static_cast<guint>(bytes.byteIndex(index));
-    attr->end_index = static_cast<guint>(bytes.byteIndex(index + 1));
-    PangoAttrList* old = pango_layout_get_attributes(layout);
-    PangoAttrList* list = old ? pango_attr_list_copy(old) : pango_attr_list_new();
-    pango_attr_list_insert(list, attr);
-    pango_layout_set_attributes(layout, list);
-    pango_attr_list_unref(list);
-}
+// Underlines relative to the layout's top-left corner: one pixel below the
+// baseline, a pixel thick per 24 pixels of line height, as the desktop
+// draws them. Pango's own underlines are thinner than a pixel, which
+// unsmoothed drawing would lose.
+class Underlines {
+public:
+    Underlines(PangoLayout* layout, const FontMetrics& metrics)
+        : m_layout(layout), m_metrics(metrics) {}
+
+    base::Rect at(int line, int fromPango, int toPango) const {
+        const int y = line * m_metrics.height + m_metrics.ascent + 1;
+        const int thickness = 1 + m_metrics.height / 24;
+        return {PANGO_PIXELS(std::min(fromPango, toPango)), y,
+                PANGO_PIXELS(std::max(fromPango, toPango)), y + thickness};
+    }
+
+    void addLines(std::vector<base::Rect>& out) const {
+        PangoLayoutIter* iter = pango_layout_get_iter(m_layout);
+        int line = 0;
+        do {
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+            out.push_back(at(line++, logical.x, logical.x + logical.width));
+        } while (pango_layout_iter_next_line(iter));
+        pango_layout_iter_free(iter);
+    }
+
+    void addCharacter(std::vector<base::Rect>& out, int byteIndex) const {
+        PangoRectangle pos;
+        pango_layout_index_to_pos(m_layout, byteIndex, &pos);
+        int line = 0;
+        int x = 0;
+        pango_layout_index_to_line_x(m_layout, byteIndex, FALSE, &line, &x);
+        out.push_back(at(line, pos.x, pos.x + pos.width));
+    }
+
+private:
+    PangoLayout* m_layout;
+    const FontMetrics& m_metrics;
+};
 
 } // namespace
 
@@ -222,21 +236,33 @@ void Canvas::drawText(const base::Rect& rect, std::wstring_view text, const Font
         shown = parseMnemonic(text);
     const std::string utf8 = base::toUtf8(shown.text);
     const bool wrap = format.wrap == TextWrap::WordBreak;
-    const FontSystem::Laid laid =
-        FontSystem::instance().layout(font, utf8, wrap ? rect.width() : -1);
+    FontSystem& fonts = FontSystem::instance();
+    const FontSystem::Laid laid = fonts.layout(font, utf8, wrap ? rect.width() : -1);
     if (wrap)
         pango_layout_set_alignment(laid.layout, pangoAlignment(format.horizontal));
-    if (format.prefix == Prefix::Show && shown.underline >= 0)
-        underlineCharacter(laid.layout, utf8, shown.underline);
-    const base::Point at = textOrigin(toDevice(rect), laid.size, format);
+    base::Point at = placeText(rect, laid.size, format).topLeft();
+    // Pango aligns each wrapped line inside the box itself.
+    if (wrap)
+        at.x = rect.left;
+    const base::Point device = at + origin();
     cairo_t* cr = cairo();
     cairo_save(cr);
     cairo_rectangle(cr, clip.left, clip.top, clip.width(), clip.height());
     cairo_clip(cr);
     cairo_set_source_rgb(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0);
-    cairo_move_to(cr, at.x, at.y + laid.yShift);
+    cairo_move_to(cr, device.x, device.y + laid.yShift);
     pango_cairo_show_layout(cr, laid.layout);
     cairo_restore(cr);
+    std::vector<base::Rect> underlines;
+    const Underlines lines(laid.layout, fonts.metrics(font));
+    if (font.underline)
+        lines.addLines(underlines);
+    if (format.prefix == Prefix::Show && shown.underline >= 0)
+        lines.addCharacter(underlines, int(Utf8Index(utf8).byteIndex(shown.underline)));
+    pushClip(rect);
+    for (const base::Rect& line : underlines)
+        fillRect(line.offset(at), color);
+    popClip();
 }
 
 void Canvas::drawBitmap(base::Point at, const Bitmap& bitmap, Rop rop, const BltColors& colors) {

@@ -137,7 +137,6 @@ struct FontSystem::Entry {
     int id = 0;
     PangoFontDescription* description = nullptr;
     PangoLayout* layout = nullptr;
-    PangoAttrList* underline = nullptr;
     FontMetrics metrics;   // on the desktop's cell
     int pangoAscent = 0;   // baseline of a line as Pango lays it out
     int pangoLineHeight = 0;
@@ -173,7 +172,6 @@ FontSystem::~FontSystem() {
     for (auto& [font, e] : m_fonts) {
         g_object_unref(e->layout);
         pango_font_description_free(e->description);
-        pango_attr_list_unref(e->underline);
     }
     g_object_unref(m_context);
     FcConfigDestroy(m_config);
@@ -255,8 +253,6 @@ FontSystem::Entry& FontSystem::entry(const Font& font) {
     e->layout = pango_layout_new(m_context);
     pango_layout_set_font_description(e->layout, e->description);
     measureSample(*e);
-    e->underline = pango_attr_list_new();
-    pango_attr_list_insert(e->underline, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     return *m_fonts.emplace(font, std::move(e)).first->second;
 }
 
@@ -264,7 +260,6 @@ FontSystem::Laid FontSystem::layout(const Font& font, std::string_view utf8, int
     Entry& e = entry(font);
     PangoLayout* layout = e.layout;
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-    pango_layout_set_attributes(layout, font.underline ? e.underline : nullptr);
     pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
     pango_layout_set_single_paragraph_mode(layout, wrapWidth < 0);
     pango_layout_set_width(layout, wrapWidth < 0 ? -1 : std::max(wrapWidth, 1) * PANGO_SCALE);

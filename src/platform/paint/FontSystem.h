@@ -42,8 +42,9 @@ public:
     };
 
     // utf8 on one line (wrapWidth < 0) or wrapped at word boundaries to
-    // wrapWidth pixels, left aligned, with the font's underline. Every line is
-    // metrics(font).height high, as the desktop spaces lines.
+    // wrapWidth pixels, left aligned. Every line is metrics(font).height
+    // high, as the desktop spaces lines. Underlines are the caller's: Pango
+    // draws them thinner than a pixel, which unsmoothed drawing loses.
     Laid layout(const Font& font, std::string_view utf8, int wrapWidth);
 
     const FontMetrics& metrics(const Font& font);

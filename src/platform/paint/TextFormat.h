@@ -2,6 +2,8 @@
 // How Canvas::drawText places text in its rectangle. Text never gets an
 // ellipsis and is clipped to the rectangle.
 
+#include "platform/base/Geometry.h"
+
 namespace paint {
 
 enum class HAlign { Left, Center, Right };
@@ -19,5 +21,9 @@ struct TextFormat {
     TextWrap wrap = TextWrap::SingleLine;
     Prefix prefix = Prefix::None;
 };
+
+// The box that text of size takes inside rect when aligned as format says.
+// (Word-broken lines are each aligned inside the box by the text drawing.)
+base::Rect placeText(const base::Rect& rect, base::Size size, const TextFormat& format);
 
 } // namespace paint

@@ -49,6 +49,51 @@ int xOfCharIndex(const Font& font, std::wstring_view text, int index) {
     return PANGO_PIXELS(pos.x);
 }
 
+namespace {
+
+// Appends the lines of one paragraph (no line feeds) starting at start.
+void wrapParagraph(const Font& font, std::wstring_view paragraph, int start, int width,
+                   std::vector<TextLine>& lines) {
+    if (width <= 0 || paragraph.empty()) {
+        lines.push_back({start, static_cast<int>(paragraph.size())});
+        return;
+    }
+    const std::string utf8 = base::toUtf8(paragraph);
+    PangoLayout* layout = FontSystem::instance().layout(font, utf8, width).layout;
+    // Line starts only grow, so characters are counted once over the text.
+    std::size_t byte = 0;
+    int chars = 0;
+    auto charsBefore = [&](int toByte) {
+        const std::size_t to = std::min(static_cast<std::size_t>(toByte), utf8.size());
+        chars += Utf8Index(std::string_view(utf8).substr(byte, to - byte)).charIndex(to - byte);
+        byte = to;
+        return chars;
+    };
+    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+        const auto* line = static_cast<PangoLayoutLine*>(l->data);
+        const int first = charsBefore(line->start_index);
+        const int end = charsBefore(line->start_index + line->length);
+        lines.push_back({start + first, end - first});
+    }
+}
+
+} // namespace
+
+std::vector<TextLine> wrapLines(const Font& font, std::wstring_view text, int width) {
+    std::vector<TextLine> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t feed = text.find(L'\n', start);
+        std::size_t end = feed == std::wstring_view::npos ? text.size() : feed;
+        if (feed != std::wstring_view::npos && end > start && text[end - 1] == L'\r')
+            --end;
+        wrapParagraph(font, text.substr(start, end - start), static_cast<int>(start), width, lines);
+        if (feed == std::wstring_view::npos)
+            return lines;
+        start = feed + 1;
+    }
+}
+
 const FontMetrics& fontMetrics(const Font& font) { return FontSystem::instance().metrics(font); }
 
 std::string resolvedFamily(const Font& font) {

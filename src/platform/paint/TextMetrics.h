@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace paint {
 
@@ -31,6 +32,19 @@ int charIndexAtX(const Font& font, std::wstring_view text, int x);
 
 // The x of caret position index (clamped to 0 .. text.size()).
 int xOfCharIndex(const Font& font, std::wstring_view text, int index);
+
+// A line of a longer text: where it starts and how many characters it has.
+struct TextLine {
+    int start = 0;
+    int length = 0;
+    friend bool operator==(const TextLine&, const TextLine&) = default;
+};
+
+// The lines a multi-line field shows: the text broken at line feeds ("\n",
+// with a "\r" before it; neither belongs to a line) and, when width > 0, at
+// word boundaries to fit width, exactly as drawText breaks it. At least one
+// line; the work is linear in the text's length.
+std::vector<TextLine> wrapLines(const Font& font, std::wstring_view text, int width);
 
 const FontMetrics& fontMetrics(const Font& font);
 

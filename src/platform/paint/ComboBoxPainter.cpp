@@ -1,0 +1,89 @@
+#include "platform/paint/ComboBoxPainter.h"
+
+#include "platform/paint/Canvas.h"
+#include "platform/paint/Edge3D.h"
+#include "platform/paint/Glyphs.h"
+#include "platform/paint/Metrics.h"
+#include "platform/paint/SysColor.h"
+#include "platform/paint/TextMetrics.h"
+
+#include <algorithm>
+
+namespace paint {
+
+namespace {
+
+constexpr int kTextIndent = 2;
+
+void paintArrowButton(Canvas& canvas, const base::Rect& r, const ComboBoxState& s) {
+    if (s.buttonPressed) {
+        canvas.frameRect(r, sysColor(SysColor::BtnShadow));
+        canvas.fillRect(r.inflate(-1, -1), sysColor(SysColor::BtnFace));
+    } else {
+        canvas.fillRect(edgeInterior(r, Edge::Button), sysColor(SysColor::BtnFace));
+        drawEdge(canvas, r, Edge::Button);
+    }
+    drawArrow(canvas, s.buttonPressed ? r.offset(1, 1) : r, ArrowDirection::Down,
+              sysColor(SysColor::BtnText), s.enabled ? GlyphLook::Normal : GlyphLook::Disabled);
+}
+
+void paintSelection(Canvas& canvas, const base::Rect& r, const ComboBoxState& s) {
+    const bool highlighted = s.focused && s.enabled;
+    const base::Rect box = r.inflate(-1, -1);
+    canvas.fillRect(box, sysColor(highlighted ? SysColor::Highlight : SysColor::Window));
+    SysColor text = highlighted ? SysColor::HighlightText : SysColor::WindowText;
+    if (!s.enabled)
+        text = SysColor::GrayText;
+    TextFormat format;
+    format.vertical = VAlign::Center;
+    canvas.drawText({box.left + kTextIndent - 1, box.top, box.right, box.bottom}, s.text, s.font,
+                    sysColor(text), format);
+    if (highlighted && s.showFocus)
+        canvas.focusRect(box);
+}
+
+} // namespace
+
+int comboFieldHeight(const Font& font) { return fontMetrics(font).height + 8; }
+
+base::Rect comboArrowRect(const base::Rect& field, const ComboBoxState& state) {
+    if (state.kind == ComboKind::Simple)
+        return {};
+    const base::Rect inside = edgeInterior(field, Edge::Sunken);
+    return {inside.right - metrics::kScrollBar, inside.top, inside.right, inside.bottom};
+}
+
+base::Rect comboTextRect(const base::Rect& field, const ComboBoxState& state) {
+    base::Rect inside = edgeInterior(field, Edge::Sunken);
+    if (state.kind != ComboKind::Simple)
+        inside.right -= metrics::kScrollBar;
+    return inside;
+}
+
+base::Rect comboSimpleListRect(const base::Rect& control, int fieldHeight) {
+    return {control.left, std::min(control.top + fieldHeight, control.bottom), control.right,
+            control.bottom};
+}
+
+base::Rect comboDroppedRect(const base::Rect& field, int itemCount, int itemHeight,
+                            int maxVisible) {
+    const int rows = std::clamp(itemCount, 1, std::max(1, maxVisible));
+    return base::Rect::fromSize(field.left, field.bottom, field.width(), rows * itemHeight + 2);
+}
+
+void paintComboBox(Canvas& canvas, const base::Rect& field, const ComboBoxState& state) {
+    drawEdge(canvas, field, Edge::Sunken);
+    const base::Rect text = comboTextRect(field, state);
+    const base::Color window = sysColor(state.enabled ? SysColor::Window : SysColor::BtnFace);
+    canvas.fillRect(text, window);
+    canvas.pushClip(text);
+    if (state.kind == ComboKind::DropDownList)
+        paintSelection(canvas, text, state);
+    else if (state.edit)
+        paintEdit(canvas, text, *state.edit);
+    canvas.popClip();
+    if (state.kind != ComboKind::Simple)
+        paintArrowButton(canvas, comboArrowRect(field, state), state);
+}
+
+} // namespace paint

@@ -1,0 +1,56 @@
+#pragma once
+// Painting and geometry of list boxes (also the dropped list of a combo
+// box): items on rows of one height, the selection, the focus rectangle on
+// the caret item, the scroll offset and a vertical scroll bar when the items
+// do not fit. Item and scroll bar rectangles come from the same functions as
+// the painting.
+
+#include "platform/base/Color.h"
+#include "platform/base/Geometry.h"
+#include "platform/paint/Edge3D.h"
+#include "platform/paint/Font.h"
+#include "platform/paint/ScrollBarPainter.h"
+
+#include <string>
+#include <vector>
+
+namespace paint {
+
+class Canvas;
+
+enum class ScrollBarShown { WhenNeeded, Always, Never };
+
+struct ListBoxState {
+    std::vector<std::wstring> items;
+    Font font;
+    int itemHeight = 0; // 0: listItemHeight(font)
+    int topIndex = 0;   // first item shown
+    std::vector<int> selected; // selected items, ascending
+    int caret = -1;     // the item with the focus rectangle
+    int hot = -1;       // a dropped combo list highlights the item under the mouse instead
+    bool focused = false;
+    bool showFocus = true;
+    bool enabled = true;
+    ScrollBarShown scrollBar = ScrollBarShown::WhenNeeded;
+    ScrollBarPart scrollPressed = ScrollBarPart::None;
+    WindowEdge edge = WindowEdge::Client;
+};
+
+// Rows are as high as a line of the font.
+int listItemHeight(const Font& font);
+
+void paintListBox(Canvas& canvas, const base::Rect& rect, const ListBoxState& state);
+
+// The area the items are drawn in (inside the edge, beside the scroll bar).
+base::Rect listBoxItemsRect(const base::Rect& rect, const ListBoxState& state);
+// Whole rows that fit.
+int listBoxVisibleCount(const base::Rect& rect, const ListBoxState& state);
+base::Rect listBoxItemRect(const base::Rect& rect, const ListBoxState& state, int index);
+// The item under a point, or -1.
+int listBoxItemAt(const base::Rect& rect, const ListBoxState& state, base::Point point);
+bool listBoxHasScrollBar(const base::Rect& rect, const ListBoxState& state);
+// The scroll bar's rectangle (empty without one) and its state.
+base::Rect listBoxScrollBarRect(const base::Rect& rect, const ListBoxState& state);
+ScrollBarState listBoxScrollBar(const base::Rect& rect, const ListBoxState& state);
+
+} // namespace paint

@@ -1,0 +1,157 @@
+#include "Printers.h"
+
+#include "platform/paint/Canvas.h"
+#include "platform/paint/ControlText.h"
+#include "platform/paint/SysColor.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace painttest {
+namespace {
+
+using base::Color;
+using base::Rect;
+using paint::Canvas;
+
+const Color kWhite = Color::rgb(255, 255, 255);
+const Color kInk = Color::rgb(0, 0, 0);
+
+// The box around every pixel that differs from background, empty if none.
+Rect inked(const Canvas& canvas, Color background) {
+    Rect box;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (canvas.pixel(x, y) != background)
+                box = box.unite({x, y, x + 1, y + 1});
+        }
+    }
+    return box;
+}
+
+int count(const Canvas& canvas, Color color) {
+    int n = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x)
+            n += canvas.pixel(x, y) == color ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(Canvas, originAndClipCompose) {
+    Canvas canvas(40, 40);
+    canvas.pushOrigin({10, 10});
+    canvas.pushClip({0, 0, 5, 5});
+    canvas.pushOrigin({2, 2});
+    EXPECT_EQ(canvas.clipRect(), (Rect{-2, -2, 3, 3}));
+    canvas.fillRect({-100, -100, 100, 100}, kInk);
+    canvas.popOrigin();
+    canvas.popClip();
+    canvas.fillRect({20, 0, 21, 1}, kInk);
+    canvas.popOrigin();
+    EXPECT_EQ(inked(canvas, kWhite), (Rect{10, 10, 31, 15}));
+    EXPECT_EQ(count(canvas, kInk), 25 + 1);
+    EXPECT_EQ(canvas.origin(), (base::Point{0, 0}));
+}
+
+TEST(Canvas, linesLeaveOutTheirEndPoint) {
+    Canvas canvas(10, 10);
+    canvas.line({1, 1}, {6, 1}, kInk);
+    EXPECT_EQ(inked(canvas, kWhite), (Rect{1, 1, 6, 2}));
+    Canvas dotted(10, 10);
+    dotted.line({0, 3}, {0, 9}, kInk, paint::LineStyle::Dotted);
+    EXPECT_EQ(count(dotted, kInk), 3);
+    EXPECT_EQ(dotted.pixel(0, 3), kInk);
+    EXPECT_EQ(dotted.pixel(0, 4), kWhite);
+}
+
+TEST(Canvas, focusRectangleDrawnTwiceRestoresThePicture) {
+    Canvas canvas(12, 8, Color::rgb(212, 208, 200));
+    canvas.fillRect({3, 3, 6, 6}, Color::rgb(10, 36, 106));
+    const paint::Bitmap before = canvas.snapshot();
+    canvas.focusRect({1, 1, 11, 7});
+    EXPECT_EQ(canvas.pixel(1, 1), Color::rgb(43, 47, 55)) << "inverted face";
+    EXPECT_EQ(canvas.pixel(2, 1), Color::rgb(212, 208, 200)) << "every other pixel";
+    canvas.focusRect({1, 1, 11, 7});
+    EXPECT_EQ(canvas.snapshot(), before);
+}
+
+TEST(Canvas, textStaysInsideItsRectangle) {
+    Canvas canvas(200, 40);
+    const Rect rect{20, 10, 60, 23};
+    canvas.drawText(rect, L"Text far too long for the box", paint::Font::dialog(), kInk);
+    const Rect ink = inked(canvas, kWhite);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(rect.containsRect(ink));
+}
+
+TEST(Canvas, alignmentPlacesTheText) {
+    const Rect rect{0, 0, 200, 40};
+    auto inkFor = [&](paint::HAlign h, paint::VAlign v) {
+        Canvas canvas(200, 40);
+        paint::TextFormat format;
+        format.horizontal = h;
+        format.vertical = v;
+        canvas.drawText(rect, L"Mid", paint::Font::dialog(), kInk, format);
+        return inked(canvas, kWhite);
+    };
+    const Rect left = inkFor(paint::HAlign::Left, paint::VAlign::Top);
+    const Rect centre = inkFor(paint::HAlign::Center, paint::VAlign::Center);
+    const Rect right = inkFor(paint::HAlign::Right, paint::VAlign::Bottom);
+    EXPECT_LT(left.left, 3);
+    EXPECT_LT(left.bottom, 14);
+    EXPECT_NEAR(centre.left + centre.right, 200, 3);
+    EXPECT_NEAR(centre.top + centre.bottom, 40, 4);
+    EXPECT_GT(right.right, 196);
+    EXPECT_GT(right.top, 26);
+}
+
+TEST(Canvas, mnemonicUnderlinesItsLetter) {
+    paint::TextFormat format;
+    format.prefix = paint::Prefix::Show;
+    Canvas plain(80, 20);
+    plain.drawText({0, 0, 80, 20}, L"Save", paint::Font::dialog(), kInk, format);
+    Canvas marked(80, 20);
+    marked.drawText({0, 0, 80, 20}, L"&Save", paint::Font::dialog(), kInk, format);
+    const Rect p = inked(plain, kWhite);
+    const Rect m = inked(marked, kWhite);
+    EXPECT_EQ(m.left, p.left);
+    EXPECT_EQ(m.right, p.right) << "the prefix itself is not drawn";
+    EXPECT_GT(m.bottom, p.bottom) << "an underline below the letters";
+    Canvas hidden(80, 20);
+    format.prefix = paint::Prefix::Hide;
+    hidden.drawText({0, 0, 80, 20}, L"&Save", paint::Font::dialog(), kInk, format);
+    EXPECT_EQ(hidden.snapshot(), plain.snapshot());
+}
+
+TEST(Canvas, disabledTextIsEmbossedGrey) {
+    const Color face = paint::sysColor(paint::SysColor::BtnFace);
+    Canvas canvas(100, 20, face);
+    paint::drawControlText(canvas, {2, 2, 100, 20}, L"Disabled", paint::Font::dialog(), kInk, {},
+                           paint::TextLook::Disabled);
+    EXPECT_EQ(count(canvas, kInk), 0);
+    EXPECT_GT(count(canvas, paint::sysColor(paint::SysColor::BtnShadow)), 10);
+    EXPECT_GT(count(canvas, paint::sysColor(paint::SysColor::BtnHighlight)), 5);
+}
+
+TEST(Canvas, writesPng) {
+    Canvas canvas(3, 2, Color::rgb(1, 2, 3));
+    const std::vector<unsigned char> png = canvas.encodePng();
+    const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_GT(png.size(), sizeof signature);
+    EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), png.begin()));
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("paint_canvas_" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(canvas.writePng(path.string(), &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> written{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(written, png);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(canvas.writePng("/nonexistent-folder/x.png", &error));
+}
+
+} // namespace
+} // namespace painttest

@@ -150,11 +150,24 @@ ui::InputSource::Result Runner::next(std::optional<std::int64_t> deadline) {
         if (r.status == Status::Event)
             return r;
         if (m_pc >= m_steps.size())
-            return {Status::Exhausted, {}};
+            return cancelOpenWindow();
         const Step& s = m_steps[m_pc++];
         m_lastLine = s.line;
         execute(s);
     }
+}
+
+ui::InputSource::Result Runner::cancelOpenWindow() {
+    ui::Window* w = target({}, false);
+    if (!m_cancelAtEnd || !w)
+        return {Status::Exhausted, {}};
+    if (++m_cancelAttempts > 20)
+        w->destroy(); // a window that refuses to close goes anyway
+    else {
+        ui::Event e = ui::CloseEvent{};
+        w->dispatch(e);
+    }
+    return {Status::Event, ui::TimeInput{0}};
 }
 
 void Runner::closeEverything() {

@@ -35,6 +35,9 @@ public:
     Runner(const LauncherRegistry& launchers, RunOptions options);
 
     RunResult runText(const std::string& text);
+    // When the script ends while a dialog is open, close it (as its close
+    // box does) instead of failing; used to take pictures of dialogs.
+    void setCancelAtEnd(bool on) { m_cancelAtEnd = on; }
     RunResult runFile(const std::filesystem::path& path);
 
     Result next(std::optional<std::int64_t> deadlineMs) override;
@@ -69,6 +72,7 @@ private:
     void expectProperty(const Step& s, ui::Window& w, const std::string& prop, const nlohmann::json& value);
     void stepSnapshot(const Step& s);
     void closeEverything();
+    Result cancelOpenWindow();
 
     const LauncherRegistry& m_launchers;
     RunOptions m_options;
@@ -78,6 +82,8 @@ private:
     ui::ScriptedInput m_queue;
     nlohmann::json m_lastReturn;
     bool m_returned = true;
+    bool m_cancelAtEnd = false;
+    int m_cancelAttempts = 0;
     std::size_t m_printOffset = 0;
     friend struct RunnerAccess;
 };

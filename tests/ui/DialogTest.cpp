@@ -97,6 +97,7 @@ TEST_F(DialogTest, NestedModalDialogsReturnToTheRightLoop) {
     then([&](ScriptedInput& in) {
         EXPECT_EQ(app().activeWindow(), &outer);
         app().postTask([&] { innerResult = inner.doModal(&outer); });
+        in.push(TimeInput{0}); // back to the loop, which runs the posted task
     });
     then([&](ScriptedInput& in) {
         EXPECT_EQ(app().activeWindow(), &inner);

@@ -40,7 +40,7 @@ TEST(TemplateTest, ErrorsNameTheLine) {
         const char* text;
         const char* reason;
     } cases[] = {
-        {"dialog 1\nsize 10 10\nedit 1 \"x\" 1 2 3\n", "2"},
+        {"dialog 1\nsize 10 10\nedit 1 \"x\" 1 2 3\n", "3:"},
         {"dialog 1\nsize 10 10\nbutton 1 \"x\" 1 2 3 4\n", "unknown"},
         {"dialog 1\nsize 10 10\nedit 1 \"x 1 2 3 4\n", "unterminated"},
         {"size 10 10\n", "dialog"},

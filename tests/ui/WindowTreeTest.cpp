@@ -48,8 +48,13 @@ TEST_F(WindowTreeTest, ChildrenStayInTemplateOrderFrontToBackAndCanBeRestacked) 
     EXPECT_EQ(top.children(), (std::vector<Window*>{b, a}));
     top.show();
     // The front window is hit first.
-    EXPECT_EQ(app().windowFromPoint(top.clientToScreen(Point{10, 10})), nullptr)
+    EXPECT_EQ(app().windowFromPoint(top.clientToScreen(Point{10, 10})), &top)
         << "statics let the mouse through to the dialog";
+    Window* button = child(top, 3, Rect::fromSize(0, 0, 50, 50), L"Button");
+    button->bringToFront();
+    EXPECT_EQ(app().windowFromPoint(top.clientToScreen(Point{10, 10})), button);
+    button->enable(false);
+    EXPECT_EQ(app().windowFromPoint(top.clientToScreen(Point{10, 10})), &top) << "a disabled button passes the click on";
     top.destroy();
 }
 

@@ -76,6 +76,16 @@ bool LoadedApplication::load(const std::string& path, std::string* error) {
         ::dlclose(h);
         return false;
     }
+    // The library's attach: it registers its resources and may refuse to load.
+    using DllMainFn = bool (*)(void*, int);
+    auto dllMain = reinterpret_cast<DllMainFn>(::dlsym(h, "DllMain"));
+    if (dllMain && !dllMain(h, 1)) {
+        if (error)
+            *error = path + " refused to attach";
+        ::dlclose(h);
+        return false;
+    }
+    m_dllMain = reinterpret_cast<void*>(dllMain);
     m_handle = h;
     m_entry = entry;
     m_path = path;
@@ -83,8 +93,7 @@ bool LoadedApplication::load(const std::string& path, std::string* error) {
     if (m_entry(AcRx::kInitAppMsg, m_appId) != AcRx::kRetOK) {
         if (error)
             *error = path + " refused to initialise";
-        ::dlclose(h);
-        m_handle = nullptr;
+        detach();
         return false;
     }
     return true;
@@ -94,11 +103,19 @@ AcRx::AppRetCode LoadedApplication::unload() {
     if (!isLoaded())
         return AcRx::kRetError;
     AcRx::AppRetCode rc = m_entry(AcRx::kUnloadAppMsg, m_appId);
+    detach();
+    return rc;
+}
+
+void LoadedApplication::detach() {
     ui::app().processPending(); // windows the application closed are freed before its code goes
+    using DllMainFn = bool (*)(void*, int);
+    if (m_dllMain)
+        reinterpret_cast<DllMainFn>(m_dllMain)(m_handle, 0);
     ::dlclose(m_handle);
     m_handle = nullptr;
     m_entry = nullptr;
-    return rc;
+    m_dllMain = nullptr;
 }
 
 void* LoadedApplication::symbol(const char* name) const { return m_handle ? ::dlsym(m_handle, name) : nullptr; }

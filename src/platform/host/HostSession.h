@@ -26,8 +26,9 @@ public:
     LoadedApplication(const LoadedApplication&) = delete;
     LoadedApplication& operator=(const LoadedApplication&) = delete;
 
-    // Loads the library, finds its entry point and sends the initialise
-    // message; false with a reason when any step fails.
+    // Loads the library, lets it attach (its DllMain, when it has one, may
+    // refuse), finds its entry point and sends the initialise message;
+    // false with a reason when any step fails.
     bool load(const std::string& path, std::string* error = nullptr);
     // Sends the unload message and unloads the library.
     AcRx::AppRetCode unload();
@@ -38,7 +39,9 @@ public:
     int apiVersion() const;
 
 private:
+    void detach();
     void* m_handle = nullptr;
+    void* m_dllMain = nullptr;
     AcRxEntryPointFn m_entry = nullptr;
     AcRxAppId m_appId = nullptr;
     std::string m_path;

@@ -1,0 +1,45 @@
+#include "DemoTour.h"
+
+#include "automation/Runner.h"
+#include "platform/base/Text.h"
+#include "platform/host/HostCommandLine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+int runDemoTour(const automation::LauncherRegistry& launchers, const fs::path& tourFolder, const fs::path& library,
+                const fs::path& out) {
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    std::vector<fs::path> scripts;
+    for (fs::directory_iterator it(tourFolder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".qvx")
+            scripts.push_back(it->path());
+    std::sort(scripts.begin(), scripts.end());
+    if (scripts.empty()) {
+        std::printf("demo: no tour scripts in %s\n", tourFolder.string().c_str());
+        return 1;
+    }
+    int failures = 0;
+    for (const auto& script : scripts) {
+        automation::Runner runner(launchers, {script.filename().string(), library, out});
+        automation::RunResult r = runner.runFile(script);
+        std::printf("\ndemo: %-28s %s\n", script.stem().string().c_str(), r.exitCode == 0 ? "shown" : r.message.c_str());
+        failures += r.exitCode != 0;
+    }
+    std::ofstream(out / "transcript.txt") << base::toUtf8(host::HostCommandLine::instance().transcript());
+    std::vector<std::string> pictures;
+    for (fs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".png")
+            pictures.push_back(it->path().filename().string());
+    std::sort(pictures.begin(), pictures.end());
+    std::printf("\ndemo: %zu dialogs shown, %d failed; %zu pictures and the command-line transcript are in %s\n",
+                scripts.size(), failures, pictures.size(), fs::absolute(out).string().c_str());
+    for (const auto& p : pictures)
+        std::printf("  %s\n", p.c_str());
+    return failures ? 1 : 0;
+}

@@ -34,13 +34,13 @@ bool fileExists(const Qvx_String& path) {
         return false;
     int star = path.find(L"*"), question = path.find(L"?");
     if (star < 0 && question < 0)
-        return fileOrFolderExists(path);
+        return core::fileOrFolderExists(path);
     Qvx_String folder, name;
     getPath(path, folder);
     getFileName(path, name);
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(hostPath(folder), ec), end; !ec && it != end; it.increment(ec))
-        if (matchesPattern(Qvx_String(it->path().filename().wstring()), name))
+    for (std::filesystem::directory_iterator it(core::hostPath(folder), ec), end; !ec && it != end; it.increment(ec))
+        if (core::matchesPattern(Qvx_String(it->path().filename().wstring()), name))
             return true;
     return false;
 }

@@ -1,14 +1,21 @@
 #include "module/ModuleEntry.h"
 
 #include "core/MkTempResourceOverride.h"
+#include "core/Texts.h"
 #include "module/ModuleResources.h"
 #include "module/ModuleState.h"
 #include "platform/host/SystemRegistry.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ResourceSet.h"
 
 namespace {
 
 void* g_instance = nullptr;
+
+// Texts in templates name the core module's texts by number.
+std::wstring templateText(ui::TextTable table, int number) {
+    return (table == ui::TextTable::Dialog ? dialString(number) : string(number)).str();
+}
 
 void initialiseApplication(AcRxAppId appId) {
     if (AcRxDynamicLinker* linker = acrxDynamicLinker())
@@ -34,8 +41,10 @@ extern "C" bool DllMain(void* instance, int reason) {
         if (!module::loadModuleResources(module::resources()))
             return false;
         ui::ResourceRegistry::instance().addToChain(&module::resources());
+        ui::setTemplateTextResolver(&templateText);
     } else if (reason == kProcessDetach) {
         ui::ResourceRegistry::instance().removeFromChain(&module::resources());
+        ui::setTemplateTextResolver(nullptr);
         module::releaseBoxBitmaps();
         g_instance = nullptr;
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/KeyTranslation.h"
 #include "platform/ui/Metrics.h"
+#include "platform/ui/TooltipTracker.h"
 
 #include <algorithm>
 
@@ -48,6 +49,12 @@ Clipboard& Application::clipboard() {
     if (!m_clipboard)
         m_clipboard = std::make_unique<Clipboard>();
     return *m_clipboard;
+}
+
+TooltipTracker& Application::tooltips() {
+    if (!m_tooltips)
+        m_tooltips = std::make_unique<TooltipTracker>();
+    return *m_tooltips;
 }
 
 // ---- loops ---------------------------------------------------------------
@@ -401,6 +408,7 @@ void Application::handleNonClient(Window& top, HitArea area, const MouseInput& i
 void Application::dispatchMouse(const MouseInput& input) {
     m_cursorPos = input.screenPos;
     m_keyState = input.mods;
+    tooltips().mouseInput(input);
     // A frame drag (move or resize) follows the mouse until the button is up.
     if (Window* dragged = m_frameDrag.window.get(); dragged && m_frameDrag.area != HitArea::CloseBox) {
         Point d = input.screenPos - m_frameDrag.start;

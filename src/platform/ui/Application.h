@@ -17,6 +17,7 @@
 namespace ui {
 
 class Clipboard;
+class TooltipTracker;
 
 class Application {
 public:
@@ -25,6 +26,7 @@ public:
     Clock& clock() { return m_clock; }
     TimerQueue& timers() { return m_timers; }
     Clipboard& clipboard();
+    TooltipTracker& tooltips();
 
     // Input. Without a source, a loop that needs input throws InputExhausted.
     void setInputSource(InputSource* source) { m_input = source; }
@@ -110,6 +112,7 @@ private:
     Clock m_clock;
     TimerQueue m_timers;
     std::unique_ptr<Clipboard> m_clipboard;
+    std::unique_ptr<TooltipTracker> m_tooltips;
     InputSource* m_input = nullptr;
     AppInputHandler m_appInput;
     std::vector<WindowHandle> m_topLevels; // front to back

@@ -34,7 +34,7 @@ std::wstring hostFormatToC(const wchar_t* format) {
 
 } // namespace
 
-void CommandLine::printf(const wchar_t* format, ...) {
+void CommandLine::print(const wchar_t* format, ...) {
     std::wstring cFormat = hostFormatToC(format);
     std::wstring buffer(256, L'\0');
     for (;;) {

@@ -14,7 +14,7 @@ public:
 
     // Formats like the host's printing function: "%s" takes a wide string and
     // "%c" a wide character, as on the host; everything else is printf's.
-    void printf(const wchar_t* format, ...);
+    void print(const wchar_t* format, ...);
 };
 
 // The current sink. setCommandLine(nullptr) brings back the default one.

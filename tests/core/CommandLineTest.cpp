@@ -9,8 +9,8 @@ namespace {
 using CommandLine = CommandLineTranscript;
 
 TEST_F(CommandLine, FormatsLikeTheHost) {
-    core::commandLine().printf(L"Loading spreadsheet:%s\n", L"c:\\a\\t3.sss");
-    core::commandLine().printf(L"%d%%%c", 42, L'!');
+    core::commandLine().print(L"Loading spreadsheet:%s\n", L"c:\\a\\t3.sss");
+    core::commandLine().print(L"%d%%%c", 42, L'!');
     EXPECT_EQ(printed(), L"Loading spreadsheet:c:\\a\\t3.sss\n42%!");
 }
 

@@ -134,7 +134,7 @@ RunResult Runner::run(std::vector<Step> steps) {
         result = {f.code, f.message};
     } catch (const ui::InputExhausted&) {
         result = {2, m_options.scriptName + ":" + std::to_string(m_lastLine) + ": the script ends while " +
-                         describeTarget() + " is still open"};
+                         m_openAtEnd + " is still open"};
     } catch (const BadArguments& e) {
         result = {2, m_options.scriptName + ":" + std::to_string(m_lastLine) + ": " + e.what()};
     }
@@ -159,8 +159,10 @@ ui::InputSource::Result Runner::next(std::optional<std::int64_t> deadline) {
 
 ui::InputSource::Result Runner::cancelOpenWindow() {
     ui::Window* w = target({}, false);
-    if (!m_cancelAtEnd || !w)
+    if (!m_cancelAtEnd || !w) {
+        m_openAtEnd = describeTarget();
         return {Status::Exhausted, {}};
+    }
     if (++m_cancelAttempts > 20)
         w->destroy(); // a window that refuses to close goes anyway
     else {

@@ -84,6 +84,7 @@ private:
     bool m_returned = true;
     bool m_cancelAtEnd = false;
     int m_cancelAttempts = 0;
+    std::string m_openAtEnd;
     std::size_t m_printOffset = 0;
     friend struct RunnerAccess;
 };

@@ -1,0 +1,25 @@
+# Runs one scenario script on a copy of the demo library and checks its
+# exit status and message against the script's "# exit:" and "# message:" lines.
+file(STRINGS ${SCRIPT} header REGEX "^# (exit|message):")
+set(want_exit 0)
+set(want_message "")
+foreach(line ${header})
+    if(line MATCHES "^# exit: *([0-9]+)")
+        set(want_exit ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^# message: *(.*)$")
+        set(want_message "${CMAKE_MATCH_1}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${LIBRARY} DESTINATION ${WORK})
+execute_process(
+    COMMAND ${HOST} run ${SCRIPT} --library ${WORK}/library --snapshots ${WORK}/snapshots
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 100)
+message("${out}")
+if(NOT rc EQUAL want_exit)
+    message(FATAL_ERROR "exit status ${rc}, expected ${want_exit}:\n${err}")
+endif()
+if(want_message AND NOT err MATCHES "${want_message}")
+    message(FATAL_ERROR "expected a message containing '${want_message}', got:\n${err}")
+endif()

@@ -41,7 +41,6 @@ public:
     bool getSubStringAt(int start, int count, Qvx_String& out) const; // count clipped at the end
 
     void set(const Qvx_String& text) { m_text = text.m_text; }
-    void empty() { m_text.clear(); }
 
     bool equal(const Qvx_String& other, bool matchCase) const;
     bool startsWith(const Qvx_String& prefix, bool matchCase = true) const;

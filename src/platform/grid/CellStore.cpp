@@ -15,10 +15,15 @@ std::vector<Cell>::const_iterator Row::lowerBound(int col) const {
 }
 
 CellStore::Rows::iterator CellStore::rowAt(int row) {
-    // Consecutive accesses usually hit the same row; the cache saves the search.
+    // Consecutive accesses usually hit the same row or walk down the rows;
+    // the cache saves the search. A row after the last one is new.
     if (m_cacheValid && m_cache->first == row)
         return m_cache;
-    auto it = m_rows.find(row);
+    if (m_rows.empty() || m_rows.rbegin()->first < row)
+        return m_rows.end();
+    auto it = m_cacheValid && m_cache->first < row ? std::next(m_cache) : m_rows.end();
+    if (it == m_rows.end() || it->first != row)
+        it = m_rows.find(row);
     if (it != m_rows.end()) {
         m_cache = it;
         m_cacheValid = true;

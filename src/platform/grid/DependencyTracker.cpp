@@ -7,6 +7,25 @@ namespace grid {
 namespace {
 
 constexpr std::uint32_t kFreeEntry = 0xFFFFFFFFu;
+constexpr int kBucketRows = 64;
+constexpr int kBucketCols = 16;
+constexpr long kMaxBuckets = 64;
+
+std::uint64_t bucketKey(int bucketCol, int bucketRow) {
+    return (std::uint64_t(std::uint32_t(bucketRow)) << 32) | std::uint32_t(bucketCol);
+}
+
+long bucketCount(const CellRange& r) {
+    long cols = r.col2 / kBucketCols - r.col1 / kBucketCols + 1;
+    long rows = r.row2 / kBucketRows - r.row1 / kBucketRows + 1;
+    return cols * rows;
+}
+
+template <class Visit> void forBuckets(const CellRange& r, Visit visit) {
+    for (int br = r.row1 / kBucketRows; br <= r.row2 / kBucketRows; ++br)
+        for (int bc = r.col1 / kBucketCols; bc <= r.col2 / kBucketCols; ++bc)
+            visit(bucketKey(bc, br));
+}
 
 void eraseOne(std::vector<std::uint32_t>& list, std::uint32_t value) {
     auto it = std::find(list.begin(), list.end(), value);
@@ -18,26 +37,34 @@ void eraseOne(std::vector<std::uint32_t>& list, std::uint32_t value) {
 
 } // namespace
 
-std::uint64_t DependencyTracker::bucketKey(int bucketCol, int bucketRow) {
-    return (std::uint64_t(std::uint32_t(bucketRow)) << 32) | std::uint32_t(bucketCol);
+void DependencyTracker::Readers::add(std::uint32_t formula) {
+    if (first == kFreeEntry)
+        first = formula;
+    else
+        more.push_back(formula);
 }
 
-long DependencyTracker::bucketCount(const CellRange& r) {
-    long cols = r.col2 / kBucketCols - r.col1 / kBucketCols + 1;
-    long rows = r.row2 / kBucketRows - r.row1 / kBucketRows + 1;
-    return cols * rows;
+bool DependencyTracker::Readers::remove(std::uint32_t formula) {
+    if (first == formula) {
+        if (more.empty())
+            return true;
+        first = more.back();
+        more.pop_back();
+        return false;
+    }
+    eraseOne(more, formula);
+    return false;
 }
 
-template <class Visit> void DependencyTracker::forBuckets(const CellRange& r, Visit visit) {
-    for (int br = r.row1 / kBucketRows; br <= r.row2 / kBucketRows; ++br)
-        for (int bc = r.col1 / kBucketCols; bc <= r.col2 / kBucketCols; ++bc)
-            visit(bucketKey(bc, br));
+void DependencyTracker::Readers::appendTo(std::vector<std::uint32_t>& out) const {
+    out.push_back(first);
+    out.insert(out.end(), more.begin(), more.end());
 }
 
 void DependencyTracker::add(std::uint32_t formula, const Formula& code) {
     for (const Token& t : code.code) {
         if (t.op == Op::Ref)
-            m_cells[CellRef{t.ref.col1, t.ref.row1}.key()].push_back(formula);
+            m_cells.try_emplace(CellRef{t.ref.col1, t.ref.row1}.key(), Readers{kFreeEntry, {}}).first->second.add(formula);
         else if (t.op == Op::Range)
             addRange(t.ref, formula);
     }
@@ -47,11 +74,8 @@ void DependencyTracker::remove(std::uint32_t formula, const Formula& code) {
     for (const Token& t : code.code) {
         if (t.op == Op::Ref) {
             auto it = m_cells.find(CellRef{t.ref.col1, t.ref.row1}.key());
-            if (it != m_cells.end()) {
-                eraseOne(it->second, formula);
-                if (it->second.empty())
-                    m_cells.erase(it);
-            }
+            if (it != m_cells.end() && it->second.remove(formula))
+                m_cells.erase(it);
         } else if (t.op == Op::Range) {
             removeRange(t.ref, formula);
         }
@@ -117,7 +141,7 @@ void DependencyTracker::removeRange(const CellRange& range, std::uint32_t formul
 void DependencyTracker::dependentsOf(int col, int row, std::vector<std::uint32_t>& out) const {
     auto it = m_cells.find(CellRef{col, row}.key());
     if (it != m_cells.end())
-        out.insert(out.end(), it->second.begin(), it->second.end());
+        it->second.appendTo(out);
     auto addIfInside = [&](std::uint32_t index) {
         if (m_ranges[index].range.contains(col, row))
             out.push_back(m_ranges[index].formula);
@@ -131,11 +155,11 @@ void DependencyTracker::dependentsOf(int col, int row, std::vector<std::uint32_t
 }
 
 void DependencyTracker::dependentsOf(const CellRange& range, std::vector<std::uint32_t>& out) const {
-    for (const auto& [key, formulas] : m_cells) {
+    for (const auto& [key, readers] : m_cells) {
         int row = static_cast<int>(key >> 32);
         int col = static_cast<int>(key & 0xFFFFFFFFu);
         if (range.contains(col, row))
-            out.insert(out.end(), formulas.begin(), formulas.end());
+            readers.appendTo(out);
     }
     for (const auto& entry : m_ranges) {
         const CellRange& r = entry.range;

@@ -17,27 +17,29 @@ public:
     void add(std::uint32_t formula, const Formula& code);
     void remove(std::uint32_t formula, const Formula& code);
     void clear();
+    bool isEmpty() const { return m_cells.empty() && m_ranges.size() == m_freeRanges.size(); }
     // Appends the formulas that read the cell (possibly with repeats).
     void dependentsOf(int col, int row, std::vector<std::uint32_t>& out) const;
     // Appends the formulas that read any cell of the range.
     void dependentsOf(const CellRange& range, std::vector<std::uint32_t>& out) const;
 
 private:
+    // Most cells are read by one formula, which is kept inline.
+    struct Readers {
+        std::uint32_t first;
+        std::vector<std::uint32_t> more;
+        void add(std::uint32_t formula);
+        bool remove(std::uint32_t formula); // true when none is left
+        void appendTo(std::vector<std::uint32_t>& out) const;
+    };
     struct RangeEntry {
         CellRange range;
         std::uint32_t formula;
     };
-    static constexpr int kBucketRows = 64;
-    static constexpr int kBucketCols = 16;
-    static constexpr long kMaxBuckets = 64;
-
-    static std::uint64_t bucketKey(int bucketCol, int bucketRow);
-    static long bucketCount(const CellRange& r);
     void addRange(const CellRange& range, std::uint32_t formula);
     void removeRange(const CellRange& range, std::uint32_t formula);
-    template <class Visit> static void forBuckets(const CellRange& r, Visit visit);
 
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_cells;
+    std::unordered_map<std::uint64_t, Readers> m_cells;
     std::vector<RangeEntry> m_ranges;
     std::vector<std::uint32_t> m_freeRanges;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_buckets;

@@ -45,7 +45,11 @@ void FormatLayers::setColumnStyle(int col, const CellStyle& style) { m_columns[c
 void FormatLayers::setRowStyle(int row, const CellStyle& style) { m_rows[row] = m_pool.intern(style); }
 
 const CellStyle* FormatLayers::resolve(StyleProperty property, int col, int row) const {
-    if (const Cell* cell = m_cells.find(col, row); cell && cell->style) {
+    return resolve(property, m_cells.find(col, row), col, row);
+}
+
+const CellStyle* FormatLayers::resolve(StyleProperty property, const Cell* cell, int col, int row) const {
+    if (cell && cell->style) {
         const CellStyle& s = m_pool.get(cell->style);
         if (s.has(property))
             return &s;

@@ -24,6 +24,8 @@ public:
     void apply(const CellRange& range, const CellStyle& patch);
     // The layer style that sets the property at the cell, or null.
     const CellStyle* resolve(StyleProperty property, int col, int row) const;
+    // The same for a cell already looked up (null when it is not stored).
+    const CellStyle* resolve(StyleProperty property, const Cell* cell, int col, int row) const;
     const CellStyle& sheetStyle() const { return m_pool.get(m_sheet); }
     std::uint32_t sheetIndex() const { return m_sheet; }
     const CellStyle& columnStyle(int col) const;

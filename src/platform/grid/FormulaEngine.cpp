@@ -47,7 +47,7 @@ bool FormulaEngine::setFormulaA1(int col, int row, std::string_view text) {
 
 bool FormulaEngine::install(int col, int row, std::string_view text, RefStyle style) {
     Formula code;
-    if (!FormulaParser(style, {col, row}).parse(text, code))
+    if (!m_parser.parse(text, style, {col, row}, code))
         return false;
     Cell& cell = m_cells.obtain(col, row);
     if (cell.formula != kNoFormula)
@@ -145,6 +145,8 @@ void FormulaEngine::visitRange(const CellRange& range, bool (*visit)(const Value
 }
 
 void FormulaEngine::cellChanged(int col, int row) {
+    if (m_tracker.isEmpty())
+        return;
     std::vector<std::uint32_t> work;
     m_tracker.dependentsOf(col, row, work);
     changed(work);

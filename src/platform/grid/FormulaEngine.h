@@ -16,6 +16,7 @@
 #include "platform/grid/DependencyTracker.h"
 #include "platform/grid/FormulaInterpreter.h"
 #include "platform/grid/FormulaLexer.h"
+#include "platform/grid/FormulaParser.h"
 
 #include <memory>
 #include <string_view>
@@ -114,6 +115,7 @@ private:
     std::vector<std::uint32_t> m_graveyard;
     std::vector<std::uint32_t> m_pending;
     FormulaInterpreter m_interpreter;
+    FormulaParser m_parser;
     RefStyle m_refStyle = RefStyle::Default;
     bool m_autoRecalc = true;
     bool m_busy = false;

@@ -33,9 +33,9 @@ std::string upper(std::string_view text) {
 
 } // namespace
 
-FormulaParser::FormulaParser(RefStyle style, CellRef at) : m_style(style), m_at(at) {}
-
-bool FormulaParser::parse(std::string_view text, Formula& out) {
+bool FormulaParser::parse(std::string_view text, RefStyle style, CellRef at, Formula& out) {
+    m_style = style;
+    m_at = at;
     if (!text.empty() && text.front() == '=')
         text.remove_prefix(1);
     if (text.size() > kMaxLength)
@@ -44,6 +44,7 @@ bool FormulaParser::parse(std::string_view text, Formula& out) {
     if (!lexer.tokenize(m_tokens))
         return false;
     Formula result;
+    result.code.reserve(m_tokens.size());
     m_out = &result;
     m_pos = 0;
     m_depth = 0;

@@ -17,9 +17,9 @@ public:
     static constexpr std::size_t kMaxLength = 8192;
 
     // `at` is the formula's own cell, the origin of relative R1C1 references.
-    FormulaParser(RefStyle style, CellRef at);
-    // Accepts the text with or without a leading '='.
-    bool parse(std::string_view text, Formula& out);
+    // Accepts the text with or without a leading '='. A parser may be used
+    // for many formulas; it keeps its buffers.
+    bool parse(std::string_view text, RefStyle style, CellRef at, Formula& out);
 
 private:
     using Kind = LexToken::Kind;
@@ -36,7 +36,7 @@ private:
     bool resolveCell(const LexToken& token, int& col, int& row) const;
     void emit(Op op);
 
-    RefStyle m_style;
+    RefStyle m_style = RefStyle::Default;
     CellRef m_at;
     std::vector<LexToken> m_tokens;
     std::size_t m_pos = 0;

@@ -23,6 +23,14 @@ bool asciiEqualFold(char a, char b) {
     return lower(a) == lower(b);
 }
 
+// UTF-8 of a cell text; plain ASCII, the common case, is copied directly.
+std::string cellUtf8(std::wstring_view text) {
+    for (wchar_t c : text)
+        if (static_cast<unsigned>(c) >= 0x80)
+            return base::toUtf8(text);
+    return std::string(text.begin(), text.end());
+}
+
 std::wstring applyCase(std::wstring_view text, int textCase) {
     std::wstring out(text);
     if (textCase != 1)
@@ -125,7 +133,10 @@ bool Sheet::setColumnCount(int cols) {
 // --- Content ---------------------------------------------------------------
 
 bool Sheet::storeText(int col, int row, std::string value) {
-    Cell* cell = m->cells.find(col, row);
+    return storeText(m->cells.find(col, row), col, row, std::move(value));
+}
+
+bool Sheet::storeText(Cell* cell, int col, int row, std::string value) {
     if (!cell && value.empty())
         return true;
     if (!cell)
@@ -146,7 +157,7 @@ bool Sheet::convertTyped(const CellType& type, std::wstring_view text, std::stri
     case CellKind::Edit: {
         if (type.maxLength > 0 && text.size() > static_cast<std::size_t>(type.maxLength))
             return false;
-        out = base::toUtf8(applyCase(text, type.textCase));
+        out = type.textCase == 1 ? cellUtf8(text) : cellUtf8(applyCase(text, type.textCase));
         return true;
     }
     case CellKind::Number: {
@@ -163,7 +174,7 @@ bool Sheet::convertTyped(const CellType& type, std::wstring_view text, std::stri
     }
     case CellKind::Combo: {
         if (type.isEditableCombo() || text.empty()) {
-            out = base::toUtf8(text);
+            out = cellUtf8(text);
             return true;
         }
         auto it = std::find(type.items.begin(), type.items.end(), text);
@@ -174,12 +185,12 @@ bool Sheet::convertTyped(const CellType& type, std::wstring_view text, std::stri
     }
     case CellKind::CheckBox:
         if (text == L"0" || text == L"1" || text.empty() || (text == L"2" && type.states == CheckStates::Three)) {
-            out = base::toUtf8(text);
+            out = cellUtf8(text);
             return true;
         }
         return false;
     default:
-        out = base::toUtf8(text);
+        out = cellUtf8(text);
         return true;
     }
 }
@@ -192,15 +203,35 @@ bool Sheet::setText(int col, int row, std::wstring_view text) {
     if (option(kOptFormulaEntry) && text.size() > 1 && text.front() == L'=')
         return setFormula(col, row, text);
     std::string value;
-    if (!convertTyped(typeAt(col, row), text, value))
+    Cell* cell = m->cells.find(col, row);
+    const CellStyle* typed = m->formats.resolve(StyleProperty::Type, cell, col, row);
+    static const CellType kDefaultType;
+    if (!convertTyped(typed ? *typed->type : kDefaultType, text, value))
         return false;
-    return storeText(col, row, std::move(value));
+    return storeText(cell, col, row, std::move(value));
+}
+
+bool Sheet::setTextUtf8(int col, int row, std::string_view text) {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    if (!writable(col, row))
+        return false;
+    Cell* cell = m->cells.find(col, row);
+    const CellStyle* typed = m->formats.resolve(StyleProperty::Type, cell, col, row);
+    const CellType* type = typed ? &*typed->type : nullptr;
+    bool plain = !type || type->kind == CellKind::StaticText || type->kind == CellKind::Button ||
+                 (type->kind == CellKind::Edit && type->textCase == 1 && type->maxLength == 0);
+    // Text that needs no conversion is stored as it is; the rest goes the
+    // way of typed wide text.
+    if (!plain || (option(kOptFormulaEntry) && text.size() > 1 && text.front() == '='))
+        return setText(col, row, base::fromUtf8(text));
+    return storeText(cell, col, row, std::string(text));
 }
 
 bool Sheet::setValue(int col, int row, std::wstring_view value) {
     col = normalizeIndex(col);
     row = normalizeIndex(row);
-    return writable(col, row) && storeText(col, row, base::toUtf8(value));
+    return writable(col, row) && storeText(col, row, cellUtf8(value));
 }
 
 bool Sheet::setFormula(int col, int row, std::wstring_view formula) {
@@ -208,7 +239,7 @@ bool Sheet::setFormula(int col, int row, std::wstring_view formula) {
     row = normalizeIndex(row);
     if (!writable(col, row))
         return false;
-    std::string text = base::toUtf8(formula);
+    std::string text = cellUtf8(formula);
     if (text.find_first_not_of(" =") == std::string::npos)
         return storeText(col, row, {});
     return m->engine.setFormula(col, row, text);

@@ -66,6 +66,8 @@ public:
     // its index), and a formula when option 12 is on and it starts with '='.
     // setValue stores the value text as it is.
     bool setText(int col, int row, std::wstring_view text);
+    // The same for UTF-8 text (files, the clipboard, bulk loads).
+    bool setTextUtf8(int col, int row, std::string_view text);
     bool setValue(int col, int row, std::wstring_view value);
     bool setFormula(int col, int row, std::wstring_view formula);
     bool setTag(int col, int row, std::wstring_view tag);
@@ -177,6 +179,7 @@ private:
     bool applyStyle(int c1, int r1, int c2, int r2, const CellStyle& patch);
     bool structural(const class ReferenceMap& map);
     bool storeText(int col, int row, std::string value);
+    bool storeText(Cell* cell, int col, int row, std::string value);
     bool convertTyped(const CellType& type, std::wstring_view text, std::string& out) const;
     std::string shownText(int col, int row) const;
     std::string valueText(int col, int row) const;

@@ -71,7 +71,10 @@ function(qvx_fuzz name)
     if(ARG_CORPUS)
         set(corpus ${ARG_CORPUS})
     endif()
-    add_test(NAME ${name} COMMAND ${name} -max_total_time=10 -rss_limit_mb=2048 -timeout=10 ${corpus})
+    # The fuzzer adds what it finds to its first corpus folder: give it a
+    # copy, so the seeds in the source tree stay as they are.
+    set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
+    add_test(NAME ${name} COMMAND sh -c "rm -rf '${work}' && mkdir -p '${work}/corpus' && cp -r '${corpus}/.' '${work}/corpus/' 2>/dev/null; exec \"$0\" -max_total_time=10 -rss_limit_mb=2048 -timeout=10 -artifact_prefix='${work}/' '${work}/corpus'" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QVX_TEST=1;QVX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 

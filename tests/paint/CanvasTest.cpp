@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "Printers.h"
 
 #include "platform/paint/Canvas.h"
@@ -18,27 +19,6 @@ using paint::Canvas;
 
 const Color kWhite = Color::rgb(255, 255, 255);
 const Color kInk = Color::rgb(0, 0, 0);
-
-// The box around every pixel that differs from background, empty if none.
-Rect inked(const Canvas& canvas, Color background) {
-    Rect box;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (canvas.pixel(x, y) != background)
-                box = box.unite({x, y, x + 1, y + 1});
-        }
-    }
-    return box;
-}
-
-int count(const Canvas& canvas, Color color) {
-    int n = 0;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x)
-            n += canvas.pixel(x, y) == color ? 1 : 0;
-    }
-    return n;
-}
 
 TEST(Canvas, originAndClipCompose) {
     Canvas canvas(40, 40);

@@ -77,7 +77,6 @@ std::vector<std::string> outlineFaces(const char* folder) {
 }
 
 FcConfig* createConfig() {
-    FcInit();
     FcConfig* config = FcConfigCreate();
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kRules), FcFalse);
     for (const std::string& file : outlineFaces(FontSystem::kWineFontDir))
@@ -149,16 +148,18 @@ std::size_t FontSystem::FontHash::operator()(const Font& font) const {
     return h * 4 + (font.italic ? 2u : 0u) + (font.underline ? 1u : 0u);
 }
 
+// Lives as long as the process, as Pango and fontconfig expect: their caches
+// refer to each other in cycles that tearing down at exit would only leak.
 FontSystem& FontSystem::instance() {
-    static FontSystem system;
-    return system;
+    static FontSystem* system = new FontSystem();
+    return *system;
 }
 
 FontSystem::FontSystem() : m_config(createConfig()) {
     PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), m_config);
     m_context = pango_font_map_create_context(map);
-    g_object_unref(map);
+    g_object_unref(map); // the context keeps it
     cairo_font_options_t* options = fixedFontOptions();
     pango_cairo_context_set_font_options(m_context, options);
     cairo_font_options_destroy(options);
@@ -166,15 +167,6 @@ FontSystem::FontSystem() : m_config(createConfig()) {
     pango_context_set_language(m_context, pango_language_from_string("en-us"));
     pango_context_set_base_dir(m_context, PANGO_DIRECTION_LTR);
     pango_context_set_round_glyph_positions(m_context, TRUE);
-}
-
-FontSystem::~FontSystem() {
-    for (auto& [font, e] : m_fonts) {
-        g_object_unref(e->layout);
-        pango_font_description_free(e->description);
-    }
-    g_object_unref(m_context);
-    FcConfigDestroy(m_config);
 }
 
 bool FontSystem::hasFamily(const std::string& family) {

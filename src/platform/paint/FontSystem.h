@@ -62,7 +62,6 @@ private:
     };
 
     FontSystem();
-    ~FontSystem();
     Entry& entry(const Font& font);
     void describe(const Font& font, Entry& e);
     void measureSample(Entry& e);

@@ -118,7 +118,9 @@ int scrollBarPosAt(const base::Rect& rect, const ScrollBarState& state, int thum
     const int start = vertical(state) ? g.track.top : g.track.left;
     const int offset = std::clamp(thumbStart - start, 0, travel);
     const int steps = positions(state) - 1;
-    return state.min + int((std::int64_t(offset) * steps + travel / 2) / std::max(1, travel));
+    // The first position whose thumb (placed by rounding down) starts there.
+    const std::int64_t span = std::max(1, travel);
+    return state.min + int((std::int64_t(offset) * steps + span - 1) / span);
 }
 
 void paintScrollBar(Canvas& canvas, const base::Rect& rect, const ScrollBarState& state) {

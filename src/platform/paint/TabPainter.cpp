@@ -96,8 +96,8 @@ base::Rect tabDisplayRect(const base::Rect& rect, const TabState& state) {
 
 void paintTabs(Canvas& canvas, const base::Rect& rect, const TabState& state) {
     const base::Rect frame = tabFrameRect(rect, state);
-    canvas.fillRect(edgeInterior(frame, Edge::Raised), sysColor(SysColor::BtnFace));
-    drawEdge(canvas, frame, Edge::Raised);
+    canvas.fillRect(edgeInterior(frame, Edge::Button), sysColor(SysColor::BtnFace));
+    drawEdge(canvas, frame, Edge::Button);
     const std::vector<base::Rect> rects = tabItemRects(rect, state);
     canvas.pushClip(rect);
     // Unselected headers first, so that the selected one overlaps them.

@@ -1,0 +1,90 @@
+// The window system's cost of a large dialog: creating, laying out and
+// destroying a dialog of 200 controls, and painting one of 100 controls,
+// each against the 16.7 ms of one frame at 60 Hz.
+
+#include "platform/paint/Canvas.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ResourceSet.h"
+#include "platform/ui/Snapshot.h"
+#include "platform/ui/WindowPosBatch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// A dialog of n controls in a grid of rows: labels, edits, check boxes,
+// combo boxes and buttons, as a large data dialog has them.
+std::string dialogTemplate(int number, int controls) {
+    std::string t = "dialog " + std::to_string(number) + "\ncaption \"Bench\"\nsize 1000 760\n";
+    const char* kinds[] = {"ltext", "edit", "checkbox", "combobox", "pushbutton"};
+    for (int i = 0; i < controls; ++i) {
+        int x = 10 + (i % 10) * 98, y = 10 + (i / 10) * 36;
+        t += std::string(kinds[i % 5]) + " " + std::to_string(100 + i) + " \"Item " + std::to_string(i) + "\" " +
+             std::to_string(x) + " " + std::to_string(y) + " 90 " + (i % 5 == 3 ? "120" : "22") + "\n";
+    }
+    return t;
+}
+
+struct Resources {
+    Resources() {
+        for (auto [number, count] : {std::pair{9901, 200}, std::pair{9902, 100}}) {
+            texts.push_back(dialogTemplate(number, count));
+            const std::string& t = texts.back();
+            set.addFile("templates/" + std::to_string(number) + ".dlg",
+                        {reinterpret_cast<const unsigned char*>(t.data()), t.size()});
+        }
+        ui::ResourceRegistry::instance().addToChain(&set);
+    }
+    ui::ResourceSet set{"bench"};
+    std::vector<std::string> texts;
+};
+
+Resources& resources() {
+    static Resources r;
+    return r;
+}
+
+void reportFrameFraction(benchmark::State& state) {
+    // Elapsed time per iteration over the frame time.
+    state.counters["frame_fraction"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_CreateLayOutDestroy200(benchmark::State& state) {
+    resources();
+    for (auto _ : state) {
+        ui::Dialog d(9901);
+        d.createModeless();
+        ui::WindowPosBatch batch;
+        for (ui::Window* c : d.children())
+            batch.add(*c, c->windowRect().offset(5, 3));
+        batch.apply();
+        d.destroy();
+        ui::app().processPending();
+    }
+    reportFrameFraction(state);
+}
+BENCHMARK(BM_CreateLayOutDestroy200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_Paint100(benchmark::State& state) {
+    resources();
+    ui::Dialog d(9902);
+    d.createModeless();
+    for (auto _ : state) {
+        paint::Canvas c = ui::renderWindow(d);
+        benchmark::DoNotOptimize(c.pixel(1, 1));
+    }
+    reportFrameFraction(state);
+    d.destroy();
+    ui::app().processPending();
+}
+BENCHMARK(BM_Paint100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -490,20 +490,23 @@ int Sheet::widthToPixels(double units) const {
     return static_cast<int>(std::lround(units * std::max(1.0, measure().textWidth(font, L"0"))));
 }
 
-double Sheet::columnWidth(int col) const { return m->widths.get(normalizeIndex(col)); }
-
-bool Sheet::setColumnWidth(int col, double units) {
-    col = normalizeIndex(col);
-    if (!(units >= 0 && units <= kMaxLineSize) || (col != kAll && (col < 0 || col > m->cols)))
+// kAll sets the default and forgets the lines' own sizes.
+bool Sheet::setLineSize(LineSizes& sizes, int count, int line, double units) {
+    line = normalizeIndex(line);
+    if (!(units >= 0 && units <= kMaxLineSize) || (line != kAll && (line < 0 || line > count)))
         return false;
-    if (col == kAll) {
-        m->widths.clear();
-        m->widths.setDefault(units);
+    if (line == kAll) {
+        sizes.clear();
+        sizes.setDefault(units);
     } else {
-        m->widths.set(col, units);
+        sizes.set(line, units);
     }
     return true;
 }
+
+double Sheet::columnWidth(int col) const { return m->widths.get(normalizeIndex(col)); }
+
+bool Sheet::setColumnWidth(int col, double units) { return setLineSize(m->widths, m->cols, col, units); }
 
 int Sheet::columnWidthPixels(int col) const { return widthToPixels(columnWidth(col)); }
 
@@ -511,18 +514,7 @@ bool Sheet::setColumnWidthPixels(int col, int pixels) { return setColumnWidth(co
 
 double Sheet::rowHeight(int row) const { return m->heights.get(normalizeIndex(row)); }
 
-bool Sheet::setRowHeight(int row, double units) {
-    row = normalizeIndex(row);
-    if (!(units >= 0 && units <= kMaxLineSize) || (row != kAll && (row < 0 || row > m->rows)))
-        return false;
-    if (row == kAll) {
-        m->heights.clear();
-        m->heights.setDefault(units);
-    } else {
-        m->heights.set(row, units);
-    }
-    return true;
-}
+bool Sheet::setRowHeight(int row, double units) { return setLineSize(m->heights, m->rows, row, units); }
 
 int Sheet::rowHeightPixels(int row) const { return static_cast<int>(std::lround(rowHeight(row) * 4.0 / 3.0)); }
 
@@ -626,64 +618,72 @@ bool Sheet::structural(const ReferenceMap& map) {
     return true;
 }
 
-bool Sheet::insertRows(int row, int count) {
-    if (count < 1 || row < 1 || row > m->rows + 1 || m->rows + static_cast<long long>(count) > kMaxRows)
+bool Sheet::insertLines(bool rows, int at, int count) {
+    int& lines = rows ? m->rows : m->cols;
+    long long limit = rows ? kMaxRows : kMaxColumns;
+    if (count < 1 || at < 1 || at > lines + 1 || lines + static_cast<long long>(count) > limit)
         return false;
-    if (!structural(ReferenceMap::insertRows(row, count)))
+    if (!structural(rows ? ReferenceMap::insertRows(at, count) : ReferenceMap::insertColumns(at, count)))
         return false;
-    m->rows += count;
+    lines += count;
     return true;
 }
 
-bool Sheet::deleteRows(int row, int count) {
-    if (count < 1 || row < 1 || row > m->rows)
+bool Sheet::deleteLines(bool rows, int at, int count) {
+    int& lines = rows ? m->rows : m->cols;
+    if (count < 1 || at < 1 || at > lines)
         return false;
-    count = std::min(count, m->rows - row + 1);
-    if (!structural(ReferenceMap::deleteRows(row, count)))
+    count = std::min(count, lines - at + 1);
+    if (!structural(rows ? ReferenceMap::deleteRows(at, count) : ReferenceMap::deleteColumns(at, count)))
         return false;
-    m->rows -= count;
+    lines -= count;
     return true;
 }
 
-bool Sheet::insertColumns(int col, int count) {
-    if (count < 1 || col < 1 || col > m->cols + 1 || m->cols + static_cast<long long>(count) > kMaxColumns)
+bool Sheet::moveLines(bool rows, int first, int last, int to) {
+    int lines = rows ? m->rows : m->cols;
+    if (first < 1 || last < first || last > lines || to < 1 || to + (last - first) > lines)
         return false;
-    if (!structural(ReferenceMap::insertColumns(col, count)))
-        return false;
-    m->cols += count;
-    return true;
+    return to == first ||
+           structural(rows ? ReferenceMap::moveRows(first, last, to) : ReferenceMap::moveColumns(first, last, to));
 }
 
-bool Sheet::deleteColumns(int col, int count) {
-    if (count < 1 || col < 1 || col > m->cols)
-        return false;
-    count = std::min(count, m->cols - col + 1);
-    if (!structural(ReferenceMap::deleteColumns(col, count)))
-        return false;
-    m->cols -= count;
-    return true;
-}
+bool Sheet::insertRows(int row, int count) { return insertLines(true, row, count); }
+bool Sheet::deleteRows(int row, int count) { return deleteLines(true, row, count); }
+bool Sheet::insertColumns(int col, int count) { return insertLines(false, col, count); }
+bool Sheet::deleteColumns(int col, int count) { return deleteLines(false, col, count); }
+bool Sheet::moveRows(int first, int last, int to) { return moveLines(true, first, last, to); }
+bool Sheet::moveColumns(int first, int last, int to) { return moveLines(false, first, last, to); }
 
-bool Sheet::moveRows(int first, int last, int to) {
-    if (first < 1 || last < first || last > m->rows || to < 1 || to + (last - first) > m->rows)
-        return false;
-    return to == first || structural(ReferenceMap::moveRows(first, last, to));
-}
-
-bool Sheet::moveColumns(int first, int last, int to) {
-    if (first < 1 || last < first || last > m->cols || to < 1 || to + (last - first) > m->cols)
-        return false;
-    return to == first || structural(ReferenceMap::moveColumns(first, last, to));
-}
-
-bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
-    CellRange src;
+bool Sheet::blockTarget(int c1, int r1, int c2, int r2, int toCol, int toRow, CellRange& src,
+                        CellRange& dest) const {
     toCol = normalizeIndex(toCol);
     toRow = normalizeIndex(toRow);
     if (m->engine.busy() || !rangeFor(c1, r1, c2, r2, src) || !writable(toCol, toRow) ||
         toCol + src.columns() - 1 > m->cols || toRow + src.rows() - 1 > m->rows)
         return false;
-    int dCol = toCol - src.col1, dRow = toRow - src.row1;
+    dest = {toCol, toRow, toCol + src.columns() - 1, toRow + src.rows() - 1};
+    return true;
+}
+
+std::vector<CellRange> Sheet::spansAnchoredIn(const CellRange& range) const {
+    std::vector<CellRange> spans;
+    for (const auto& s : m->spans.all())
+        if (range.contains(s.col1, s.row1))
+            spans.push_back(s);
+    return spans;
+}
+
+void Sheet::addSpansShifted(const std::vector<CellRange>& spans, int dCol, int dRow) {
+    for (const auto& s : spans)
+        m->spans.add(s.col1 + dCol, s.row1 + dRow, s.columns(), s.rows());
+}
+
+bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
+    CellRange src, dest;
+    if (!blockTarget(c1, r1, c2, r2, toCol, toRow, src, dest))
+        return false;
+    int dCol = dest.col1 - src.col1, dRow = dest.row1 - src.row1;
     struct Copy {
         CellRef at;
         Cell cell;
@@ -694,11 +694,7 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
     for (auto it = rows.lower_bound(src.row1); it != rows.end() && it->first <= src.row2; ++it)
         for (auto c = it->second.lowerBound(src.col1); c != it->second.cells.end() && c->col <= src.col2; ++c)
             copies.push_back({{c->col + dCol, it->first + dRow}, c->cloneWithoutFormula(), c->formula});
-    std::vector<CellRange> spans;
-    for (const auto& s : m->spans.all())
-        if (src.contains(s.col1, s.row1))
-            spans.push_back(s);
-    CellRange dest{toCol, toRow, toCol + src.columns() - 1, toRow + src.rows() - 1};
+    std::vector<CellRange> spans = spansAnchoredIn(src);
     dropCells(dest);
     for (auto& copy : copies) {
         Cell& cell = m->cells.obtain(copy.at.col, copy.at.row, m->cols);
@@ -707,36 +703,27 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
         if (copy.formula != kNoFormula)
             cell.formula = m->engine.cloneShifted(copy.formula, dCol, dRow, copy.at);
     }
-    for (const auto& s : spans)
-        m->spans.add(s.col1 + dCol, s.row1 + dRow, s.columns(), s.rows());
+    addSpansShifted(spans, dCol, dRow);
     m->engine.rangeChanged(dest);
     m->engine.setAutoRecalc(option(kOptAutoRecalc));
     return true;
 }
 
 bool Sheet::moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
-    CellRange src;
-    toCol = normalizeIndex(toCol);
-    toRow = normalizeIndex(toRow);
-    if (m->engine.busy() || !rangeFor(c1, r1, c2, r2, src) || !writable(toCol, toRow) ||
-        toCol + src.columns() - 1 > m->cols || toRow + src.rows() - 1 > m->rows)
+    CellRange src, dest;
+    if (!blockTarget(c1, r1, c2, r2, toCol, toRow, src, dest))
         return false;
-    int dCol = toCol - src.col1, dRow = toRow - src.row1;
+    int dCol = dest.col1 - src.col1, dRow = dest.row1 - src.row1;
     auto moved = m->cells.extract(src);
-    std::vector<CellRange> spans;
-    for (const auto& s : m->spans.all())
-        if (src.contains(s.col1, s.row1))
-            spans.push_back(s);
+    std::vector<CellRange> spans = spansAnchoredIn(src);
     m->spans.removeAnchoredIn(src);
-    CellRange dest{toCol, toRow, toCol + src.columns() - 1, toRow + src.rows() - 1};
     dropCells(dest);
     for (auto& [ref, cell] : moved) {
         cell.col = ref.col + dCol;
         m->cells.obtain(ref.col + dCol, ref.row + dRow, m->cols) = std::move(cell);
     }
-    for (const auto& s : spans)
-        m->spans.add(s.col1 + dCol, s.row1 + dRow, s.columns(), s.rows());
-    m->engine.applyMap(ReferenceMap::moveBlock(src, toCol, toRow));
+    addSpansShifted(spans, dCol, dRow);
+    m->engine.applyMap(ReferenceMap::moveBlock(src, dest.col1, dest.row1));
     m->engine.setAutoRecalc(option(kOptAutoRecalc));
     return true;
 }

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grid {
 
@@ -178,6 +179,13 @@ private:
     bool rangeFor(int c1, int r1, int c2, int r2, CellRange& out) const;
     bool applyStyle(int c1, int r1, int c2, int r2, const CellStyle& patch);
     bool structural(const class ReferenceMap& map);
+    static bool setLineSize(LineSizes& sizes, int count, int line, double units);
+    bool insertLines(bool rows, int at, int count);
+    bool deleteLines(bool rows, int at, int count);
+    bool moveLines(bool rows, int first, int last, int to);
+    bool blockTarget(int c1, int r1, int c2, int r2, int toCol, int toRow, CellRange& src, CellRange& dest) const;
+    std::vector<CellRange> spansAnchoredIn(const CellRange& range) const;
+    void addSpansShifted(const std::vector<CellRange>& spans, int dCol, int dRow);
     bool storeText(int col, int row, std::string value);
     bool storeText(Cell* cell, int col, int row, std::string value);
     bool convertTyped(const CellType& type, std::wstring_view text, std::string& out) const;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <pthread.h>
 #include <functional>
 #include <string>
@@ -23,7 +24,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Each measured piece starts with the freed memory of the previous one given
+// back to the system, so that whichever runs second does not get the other's
+// pages for free: both pay for fresh memory alike.
 double seconds(const std::function<void()>& work) {
+    malloc_trim(0);
     auto start = Clock::now();
     work();
     return std::chrono::duration<double>(Clock::now() - start).count();

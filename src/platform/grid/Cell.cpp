@@ -7,19 +7,20 @@ namespace grid {
 Cell Cell::cloneWithoutFormula() const {
     Cell copy(col);
     copy.style = style;
-    copy.isNumber = isNumber;
-    copy.number = number;
     copy.text = text;
     if (tag)
         copy.tag = std::make_unique<std::string>(*tag);
     return copy;
 }
 
-void Cell::setValueText(std::string value) {
-    text = std::move(value);
-    isNumber = parseNumber(text, number);
-    if (!isNumber)
-        number = 0;
+bool Cell::number(double& out) const {
+    // Most texts are no numbers; the first character tells.
+    if (text.empty())
+        return false;
+    char c = text.front();
+    if (!(c >= '0' && c <= '9') && c != '-' && c != '+' && c != '.' && c != ' ' && c != '\t')
+        return false;
+    return parseNumber(text, out);
 }
 
 } // namespace grid

@@ -1,7 +1,7 @@
 #pragma once
 // One stored cell of a row. Only cells with content, a format or a tag are
-// stored; text is UTF-8. A numeric text also keeps its number, so formulas
-// read it without parsing.
+// stored; text is UTF-8. The cell is kept small (56 bytes), since a sheet's
+// memory is mostly its cells: numbers are parsed from the text when read.
 
 #include <cstdint>
 #include <memory>
@@ -15,8 +15,6 @@ struct Cell {
     int col = 0;
     std::uint32_t style = 0;          // index into the sheet's StylePool; 0 = no own format
     std::uint32_t formula = kNoFormula; // index into the FormulaEngine
-    bool isNumber = false;
-    double number = 0;
     std::string text;                 // the value text (a formula cell keeps none)
     std::unique_ptr<std::string> tag; // rarely used, so kept out of line
 
@@ -27,7 +25,9 @@ struct Cell {
 
     // Content and format without the formula (copies take their own).
     Cell cloneWithoutFormula() const;
-    void setValueText(std::string value);
+    void setValueText(std::string value) { text = std::move(value); }
+    // The number the text holds, if it is one.
+    bool number(double& out) const;
     bool isEmpty() const { return style == 0 && formula == kNoFormula && text.empty() && !tag; }
 };
 

@@ -120,8 +120,8 @@ const Value& FormulaEngine::result(std::uint32_t id) const {
 Value FormulaEngine::storedValue(const Cell& cell) const {
     if (cell.formula != kNoFormula)
         return m_records[cell.formula]->result;
-    if (cell.isNumber)
-        return Value::fromNumber(cell.number);
+    if (double x = 0; cell.number(x))
+        return Value::fromNumber(x);
     if (cell.text.empty())
         return Value();
     return Value::fromText(cell.text);

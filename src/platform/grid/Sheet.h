@@ -36,6 +36,7 @@ struct SelectionState {
     bool editMode = false;
     int caretStart = 0;             // caret selection in the cell editor
     int caretEnd = 0;
+    CellRef notificationCell;       // the cell the window's current notification is about
 };
 
 class Sheet {

@@ -181,6 +181,12 @@ void decodeIndexedRow(const unsigned char* in, const Header& h,
     }
 }
 
+// The common case of three bytes blue, green, red per pixel.
+void decodeBgrRow(const unsigned char* in, int width, std::uint32_t* out) {
+    for (int x = 0; x < width; ++x, in += 3)
+        out[x] = kOpaque | (std::uint32_t(in[2]) << 16) | (std::uint32_t(in[1]) << 8) | in[0];
+}
+
 void decodeMaskedRow(const unsigned char* in, const Header& h, std::uint32_t* out) {
     const std::size_t bytes = std::size_t(h.bitCount) / 8;
     for (int x = 0; x < h.width; ++x) {
@@ -219,6 +225,8 @@ Bitmap decodePixels(std::span<const unsigned char> b, const Header& h) {
         std::uint32_t* out = bitmap.colorRow(h.topDown ? row : h.height - 1 - row);
         if (h.bitCount <= 8)
             decodeIndexedRow(in, h, palette, out);
+        else if (h.bitCount == 24)
+            decodeBgrRow(in, h.width, out);
         else
             decodeMaskedRow(in, h, out);
     }

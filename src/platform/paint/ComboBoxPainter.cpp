@@ -3,7 +3,9 @@
 #include "platform/paint/Canvas.h"
 #include "platform/paint/Edge3D.h"
 #include "platform/paint/Glyphs.h"
+#include "platform/paint/ListBoxPainter.h"
 #include "platform/paint/Metrics.h"
+#include "platform/paint/ScrollBarPainter.h"
 #include "platform/paint/SysColor.h"
 #include "platform/paint/TextMetrics.h"
 
@@ -13,31 +15,10 @@ namespace paint {
 
 namespace {
 
-constexpr int kTextIndent = 2;
-
-void paintArrowButton(Canvas& canvas, const base::Rect& r, const ComboBoxState& s) {
-    if (s.buttonPressed) {
-        canvas.frameRect(r, sysColor(SysColor::BtnShadow));
-        canvas.fillRect(r.inflate(-1, -1), sysColor(SysColor::BtnFace));
-    } else {
-        canvas.fillRect(edgeInterior(r, Edge::Button), sysColor(SysColor::BtnFace));
-        drawEdge(canvas, r, Edge::Button);
-    }
-    drawArrow(canvas, s.buttonPressed ? r.offset(1, 1) : r, ArrowDirection::Down,
-              sysColor(SysColor::BtnText), s.enabled ? GlyphLook::Normal : GlyphLook::Disabled);
-}
-
 void paintSelection(Canvas& canvas, const base::Rect& r, const ComboBoxState& s) {
     const bool highlighted = s.focused && s.enabled;
     const base::Rect box = r.inflate(-1, -1);
-    canvas.fillRect(box, sysColor(highlighted ? SysColor::Highlight : SysColor::Window));
-    SysColor text = highlighted ? SysColor::HighlightText : SysColor::WindowText;
-    if (!s.enabled)
-        text = SysColor::GrayText;
-    TextFormat format;
-    format.vertical = VAlign::Center;
-    canvas.drawText({box.left + kTextIndent - 1, box.top, box.right, box.bottom}, s.text, s.font,
-                    sysColor(text), format);
+    paintListRow(canvas, box, s.text, s.font, highlighted, s.enabled);
     if (highlighted && s.showFocus)
         canvas.focusRect(box);
 }
@@ -83,7 +64,8 @@ void paintComboBox(Canvas& canvas, const base::Rect& field, const ComboBoxState&
         paintEdit(canvas, text, *state.edit);
     canvas.popClip();
     if (state.kind != ComboKind::Simple)
-        paintArrowButton(canvas, comboArrowRect(field, state), state);
+        paintArrowButton(canvas, comboArrowRect(field, state), ArrowDirection::Down,
+                         state.buttonPressed, state.enabled);
 }
 
 } // namespace paint

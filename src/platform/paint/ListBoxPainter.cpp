@@ -24,15 +24,7 @@ bool isSelected(const ListBoxState& s, int index) {
 }
 
 void paintItem(Canvas& canvas, const base::Rect& row, const ListBoxState& s, int index) {
-    const bool selected = isSelected(s, index);
-    canvas.fillRect(row, sysColor(selected ? SysColor::Highlight : SysColor::Window));
-    SysColor text = selected ? SysColor::HighlightText : SysColor::WindowText;
-    if (!s.enabled)
-        text = SysColor::GrayText;
-    TextFormat format;
-    format.vertical = VAlign::Center;
-    canvas.drawText({row.left + kTextIndent, row.top, row.right, row.bottom},
-                    s.items[std::size_t(index)], s.font, sysColor(text), format);
+    paintListRow(canvas, row, s.items[std::size_t(index)], s.font, isSelected(s, index), s.enabled);
     if (index == s.caret && s.focused && s.showFocus)
         canvas.focusRect(row);
 }
@@ -40,6 +32,18 @@ void paintItem(Canvas& canvas, const base::Rect& row, const ListBoxState& s, int
 } // namespace
 
 int listItemHeight(const Font& font) { return fontMetrics(font).height; }
+
+void paintListRow(Canvas& canvas, const base::Rect& row, const std::wstring& text,
+                  const Font& font, bool selected, bool enabled) {
+    canvas.fillRect(row, sysColor(selected ? SysColor::Highlight : SysColor::Window));
+    SysColor color = selected ? SysColor::HighlightText : SysColor::WindowText;
+    if (!enabled)
+        color = SysColor::GrayText;
+    TextFormat format;
+    format.vertical = VAlign::Center;
+    canvas.drawText({row.left + kTextIndent, row.top, row.right, row.bottom}, text, font,
+                    sysColor(color), format);
+}
 
 bool listBoxHasScrollBar(const base::Rect& rect, const ListBoxState& state) {
     if (state.scrollBar != ScrollBarShown::WhenNeeded)
@@ -67,13 +71,8 @@ int listBoxVisibleCount(const base::Rect& rect, const ListBoxState& state) {
 }
 
 ScrollBarState listBoxScrollBar(const base::Rect& rect, const ListBoxState& state) {
-    ScrollBarState bar;
-    bar.max = std::max(0, int(state.items.size()) - 1);
-    bar.page = listBoxVisibleCount(rect, state);
-    bar.pos = state.topIndex;
-    bar.enabled = state.enabled;
-    bar.pressed = state.scrollPressed;
-    return bar;
+    return scrollBarFor(int(state.items.size()), listBoxVisibleCount(rect, state), state.topIndex,
+                        state.enabled, state.scrollPressed);
 }
 
 base::Rect listBoxItemRect(const base::Rect& rect, const ListBoxState& state, int index) {

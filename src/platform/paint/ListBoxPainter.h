@@ -39,6 +39,10 @@ struct ListBoxState {
 // Rows are as high as a line of the font.
 int listItemHeight(const Font& font);
 
+// One row as list boxes and the field of a drop-down list show it.
+void paintListRow(Canvas& canvas, const base::Rect& row, const std::wstring& text,
+                  const Font& font, bool selected, bool enabled);
+
 void paintListBox(Canvas& canvas, const base::Rect& rect, const ListBoxState& state);
 
 // The area the items are drawn in (inside the edge, beside the scroll bar).

@@ -99,13 +99,8 @@ int listViewContentHeight(const base::Rect& rect, const ListViewState& state) {
 }
 
 ScrollBarState listViewScrollBar(const base::Rect& rect, const ListViewState& state) {
-    ScrollBarState bar;
-    bar.max = std::max(0, listViewContentHeight(rect, state) - 1);
-    bar.page = listViewItemsRect(rect, state).height();
-    bar.pos = state.scrollY;
-    bar.enabled = state.enabled;
-    bar.pressed = state.scrollPressed;
-    return bar;
+    return scrollBarFor(listViewContentHeight(rect, state), listViewItemsRect(rect, state).height(),
+                        state.scrollY, state.enabled, state.scrollPressed);
 }
 
 base::Rect listViewItemRect(const base::Rect& rect, const ListViewState& state, int index) {

@@ -33,21 +33,8 @@ Span overlap(const base::Rect& clip, base::Point at, const Bitmap& src, const ba
     return s;
 }
 
-std::uint32_t combine(std::uint32_t d, std::uint32_t s, Rop rop) {
-    switch (rop) {
-    case Rop::Copy:
-        return s;
-    case Rop::And:
-        return (d & s & kRgbMask) | (d & ~kRgbMask);
-    case Rop::Or:
-        return ((d | s) & kRgbMask) | (d & ~kRgbMask);
-    case Rop::Xor:
-        return ((d ^ s) & kRgbMask) | (d & ~kRgbMask);
-    }
-    return d;
-}
-
-std::uint8_t combineBit(std::uint8_t d, std::uint8_t s, Rop rop) {
+template <typename T>
+T combineBits(T d, T s, Rop rop) {
     switch (rop) {
     case Rop::Copy:
         return s;
@@ -59,6 +46,13 @@ std::uint8_t combineBit(std::uint8_t d, std::uint8_t s, Rop rop) {
         return d ^ s;
     }
     return d;
+}
+
+// Colour pixels combine their colour bits and keep their alpha, unless copied.
+std::uint32_t combine(std::uint32_t d, std::uint32_t s, Rop rop) {
+    if (rop == Rop::Copy)
+        return s;
+    return (combineBits(d, s, rop) & kRgbMask) | (d & ~kRgbMask);
 }
 
 void bltToMono(Bitmap& dst, base::Point at, const Bitmap& src, const base::Rect& srcRect, Rop rop,
@@ -73,7 +67,7 @@ void bltToMono(Bitmap& dst, base::Point at, const Bitmap& src, const base::Rect&
                 bit = src.monoRow(s.sy + y)[s.sx + x];
             else
                 bit = (src.colorRow(s.sy + y)[s.sx + x] & kRgbMask) == background ? 1 : 0;
-            out[x] = combineBit(out[x], bit, rop);
+            out[x] = combineBits<std::uint8_t>(out[x], bit, rop);
         }
     }
 }
@@ -84,22 +78,51 @@ PixelView PixelView::of(Bitmap& bitmap) {
     return {bitmap.isNull() ? nullptr : bitmap.colorRow(0), bitmap.width(), bitmap.rect(), false};
 }
 
-void blt(const PixelView& dst, base::Point at, const Bitmap& src, const base::Rect& srcRect,
-         Rop rop, const BltColors& colors) {
-    const Span s = overlap(dst.clip, at, src, srcRect);
+namespace {
+
+// One row of a transfer to colour; the operation is fixed per instance so
+// that the inner loop has no branch on it.
+template <Rop R>
+void combineRow(std::uint32_t* out, const std::uint32_t* in, int width, std::uint32_t forced) {
+    for (int x = 0; x < width; ++x)
+        out[x] = combine(out[x], in[x], R) | forced;
+}
+
+template <Rop R>
+void expandRow(std::uint32_t* out, const std::uint8_t* in, int width, std::uint32_t one,
+               std::uint32_t zero, std::uint32_t forced) {
+    for (int x = 0; x < width; ++x)
+        out[x] = combine(out[x], in[x] ? one : zero, R) | forced;
+}
+
+template <Rop R>
+void bltRows(const PixelView& dst, const Span& s, const Bitmap& src, const BltColors& colors) {
     const std::uint32_t one = packArgb(colors.background);
     const std::uint32_t zero = packArgb(colors.text);
     const std::uint32_t forced = dst.opaque ? kOpaque : 0;
     for (int y = 0; y < s.height; ++y) {
         std::uint32_t* out = dst.row(s.dy + y) + s.dx;
-        for (int x = 0; x < s.width; ++x) {
-            std::uint32_t pixel = 0;
-            if (src.isMono())
-                pixel = src.monoRow(s.sy + y)[s.sx + x] ? one : zero;
-            else
-                pixel = src.colorRow(s.sy + y)[s.sx + x];
-            out[x] = combine(out[x], pixel, rop) | forced;
-        }
+        if (src.isMono())
+            expandRow<R>(out, src.monoRow(s.sy + y) + s.sx, s.width, one, zero, forced);
+        else
+            combineRow<R>(out, src.colorRow(s.sy + y) + s.sx, s.width, forced);
+    }
+}
+
+} // namespace
+
+void blt(const PixelView& dst, base::Point at, const Bitmap& src, const base::Rect& srcRect,
+         Rop rop, const BltColors& colors) {
+    const Span s = overlap(dst.clip, at, src, srcRect);
+    switch (rop) {
+    case Rop::Copy:
+        return bltRows<Rop::Copy>(dst, s, src, colors);
+    case Rop::And:
+        return bltRows<Rop::And>(dst, s, src, colors);
+    case Rop::Or:
+        return bltRows<Rop::Or>(dst, s, src, colors);
+    case Rop::Xor:
+        return bltRows<Rop::Xor>(dst, s, src, colors);
     }
 }
 

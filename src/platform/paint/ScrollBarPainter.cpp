@@ -40,6 +40,15 @@ int thumbLength(const ScrollBarState& s, int track) {
     return std::clamp(length, metrics::kMinThumb, track);
 }
 
+void paintTrackPart(Canvas& canvas, const base::Rect& r, bool pressed) {
+    if (pressed)
+        canvas.fillChecker(r, sysColor(SysColor::DkShadow3D), sysColor(SysColor::BtnShadow));
+    else
+        canvas.fillChecker(r, sysColor(SysColor::BtnHighlight), sysColor(SysColor::BtnFace));
+}
+
+} // namespace
+
 void paintArrowButton(Canvas& canvas, const base::Rect& r, ArrowDirection direction, bool pressed,
                       bool enabled) {
     if (pressed) {
@@ -54,14 +63,15 @@ void paintArrowButton(Canvas& canvas, const base::Rect& r, ArrowDirection direct
               enabled ? GlyphLook::Normal : GlyphLook::Disabled);
 }
 
-void paintTrackPart(Canvas& canvas, const base::Rect& r, bool pressed) {
-    if (pressed)
-        canvas.fillChecker(r, sysColor(SysColor::DkShadow3D), sysColor(SysColor::BtnShadow));
-    else
-        canvas.fillChecker(r, sysColor(SysColor::BtnHighlight), sysColor(SysColor::BtnFace));
+ScrollBarState scrollBarFor(int units, int page, int pos, bool enabled, ScrollBarPart pressed) {
+    ScrollBarState bar;
+    bar.max = std::max(0, units - 1);
+    bar.page = page;
+    bar.pos = pos;
+    bar.enabled = enabled;
+    bar.pressed = pressed;
+    return bar;
 }
-
-} // namespace
 
 bool scrollBarCanScroll(const ScrollBarState& state) {
     return state.enabled && positions(state) > 1;

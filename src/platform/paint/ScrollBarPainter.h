@@ -4,6 +4,7 @@
 // rectangles come from one function that both painting and hit testing use.
 
 #include "platform/base/Geometry.h"
+#include "platform/paint/Glyphs.h"
 
 namespace paint {
 
@@ -43,6 +44,14 @@ int scrollBarPosAt(const base::Rect& rect, const ScrollBarState& state, int thum
 // Whether the range is larger than the page, so that the bar can scroll.
 bool scrollBarCanScroll(const ScrollBarState& state);
 
+// The state of a bar over units items (rows, pixels) of which page show
+// from pos on.
+ScrollBarState scrollBarFor(int units, int page, int pos, bool enabled, ScrollBarPart pressed);
+
 void paintScrollBar(Canvas& canvas, const base::Rect& rect, const ScrollBarState& state);
+
+// A scroll bar's arrow button; combo boxes use the same one.
+void paintArrowButton(Canvas& canvas, const base::Rect& rect, ArrowDirection direction,
+                      bool pressed, bool enabled);
 
 } // namespace paint

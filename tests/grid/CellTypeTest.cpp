@@ -130,6 +130,12 @@ TEST(CellTypeLayers, CellTypeOverRowOverColumnOverSheet) {
     // A new column type shows through the row that set a type before it.
     sheet.setType(4, kAll, 4, kAll, CellType::number(0, 0, 0, 9, false));
     EXPECT_EQ(sheet.typeCode(4, 3), kTypeWholeNumber);
+    // Line types are for data cells; the headers keep their own.
+    EXPECT_EQ(sheet.typeCode(2, 0), kTypeStatic);
+    sheet.setType(3, 0, 3, 0, CellType::combo(0, L"h"));
+    sheet.setType(3, kAll, 3, kAll, CellType::button(0, L"c", 1));
+    EXPECT_EQ(sheet.typeCode(3, 0), kTypeCombo);
+    EXPECT_EQ(sheet.typeCode(0, 3), kTypeStatic);
     // A new sheet type replaces every narrower one.
     sheet.setType(kAll, kAll, kAll, kAll, CellType::staticText(1));
     EXPECT_EQ(sheet.typeCode(2, 3), kTypeStatic);

@@ -54,12 +54,14 @@ const CellStyle* FormatLayers::resolve(StyleProperty property, const Cell* cell,
         if (s.has(property))
             return &s;
     }
-    if (!m_rows.empty()) {
+    // A line's format is for its data cells: the header row does not take
+    // column formats, the header column does not take row formats.
+    if (!m_rows.empty() && col != 0) {
         const CellStyle& s = rowStyle(row);
         if (s.has(property))
             return &s;
     }
-    if (!m_columns.empty()) {
+    if (!m_columns.empty() && row != 0) {
         const CellStyle& s = columnStyle(col);
         if (s.has(property))
             return &s;
@@ -90,18 +92,18 @@ void FormatLayers::apply(const CellRange& range, const CellStyle& patch) {
 void FormatLayers::applyColumns(int col1, int col2, const CellStyle& patch) {
     for (int col = col1; col <= col2; ++col)
         m_columns[col] = m_pool.patched(m_columns[col], patch);
-    stripCells(patch, col1, col2, 0, INT_MAX);
+    stripCells(patch, col1, col2, 1, INT_MAX);
     // A row format would hide the new column format; the crossing cells get
     // the column's value explicitly.
     for (const auto& [row, index] : m_rows)
-        if (sharesProperty(m_pool.get(index), patch))
+        if (row != 0 && sharesProperty(m_pool.get(index), patch))
             applyCells({col1, row, col2, row}, patch);
 }
 
 void FormatLayers::applyRows(int row1, int row2, const CellStyle& patch) {
     for (int row = row1; row <= row2; ++row)
         m_rows[row] = m_pool.patched(m_rows[row], patch);
-    stripCells(patch, 0, INT_MAX, row1, row2);
+    stripCells(patch, 1, INT_MAX, row1, row2);
 }
 
 void FormatLayers::applyCells(const CellRange& range, const CellStyle& patch) {

@@ -1,7 +1,9 @@
 #pragma once
 // Cell formats in layers: the sheet, whole columns, whole rows and single
 // cells, each property resolved from the most specific layer that sets it
-// (cell, then row, then column, then sheet). Formatting whole lines touches
+// (cell, then row, then column, then sheet). Line formats apply to data
+// cells only: column formats skip the header row, row formats the header
+// column. Formatting whole lines touches
 // only the lines and the cells that override them, so formatting a column
 // of a million rows stays cheap.
 

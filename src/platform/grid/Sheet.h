@@ -146,7 +146,8 @@ public:
     bool moveColumns(int first, int last, int to);
     // Copy or move a block with content, formats, tags and spans to a new
     // top-left corner. A copy's relative references shift; references to a
-    // moved block follow it.
+    // moved block follow it, references to the cells it lands on keep their
+    // addresses.
     bool copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow);
     bool moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow);
 

@@ -59,6 +59,8 @@ TEST(TextMetrics, extentsArePositiveAndRepeatable) {
     EXPECT_GT(paint::textExtent(font, L"Steel connections").width, first.width);
     EXPECT_GT(paint::textExtent(Font::dialog(Font::kBold), L"Steel connection").width, first.width);
     EXPECT_EQ(paint::textExtent(font, L""), (base::Size{0, 13}));
+    const std::wstring withNul(L"a\0b", 3);
+    EXPECT_EQ(paint::textExtent(font, withNul).width, paint::textExtent(font, L"a b").width);
 }
 
 TEST(TextMetrics, wrappedTextStaysInsideItsWidth) {

@@ -251,7 +251,14 @@ FontSystem::Entry& FontSystem::entry(const Font& font) {
 FontSystem::Laid FontSystem::layout(const Font& font, std::string_view utf8, int wrapWidth) {
     Entry& e = entry(font);
     PangoLayout* layout = e.layout;
-    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    // Pango refuses text with NUL characters; a space keeps every byte index.
+    if (utf8.find('\0') != std::string_view::npos) {
+        std::string clean(utf8);
+        std::replace(clean.begin(), clean.end(), '\0', ' ');
+        pango_layout_set_text(layout, clean.data(), static_cast<int>(clean.size()));
+    } else {
+        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    }
     pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
     pango_layout_set_single_paragraph_mode(layout, wrapWidth < 0);
     pango_layout_set_width(layout, wrapWidth < 0 ? -1 : std::max(wrapWidth, 1) * PANGO_SCALE);

@@ -45,6 +45,19 @@ TEST(Canvas, linesLeaveOutTheirEndPoint) {
     EXPECT_EQ(count(dotted, kInk), 3);
     EXPECT_EQ(dotted.pixel(0, 3), kInk);
     EXPECT_EQ(dotted.pixel(0, 4), kWhite);
+    // Backwards, and with far end points only the visible part is walked.
+    Canvas back(10, 10);
+    back.line({8, 2}, {3, 2}, kInk, paint::LineStyle::Dotted);
+    EXPECT_EQ(boxOf(back, kInk), (Rect{4, 2, 9, 3}));
+    EXPECT_EQ(count(back, kInk), 3);
+    Canvas far(10, 10);
+    far.line({-2000000000, 5}, {2000000000, 5}, kInk);
+    far.focusRect({-2000000000, -2000000000, 2000000000, 2000000000});
+    EXPECT_EQ(count(far, kInk), 10);
+    Canvas diagonal(10, 10);
+    diagonal.line({0, 0}, {4, 4}, kInk);
+    EXPECT_EQ(count(diagonal, kInk), 4);
+    EXPECT_EQ(diagonal.pixel(3, 3), kInk);
 }
 
 TEST(Canvas, focusRectangleDrawnTwiceRestoresThePicture) {

@@ -183,6 +183,10 @@ void Canvas::setPixel(base::Point at, base::Color color) {
 }
 
 void Canvas::line(base::Point from, base::Point to, base::Color color, LineStyle style) {
+    if (from.x == to.x || from.y == to.y) {
+        straightLine(from, to, color, style);
+        return;
+    }
     const PixelView view = pixels();
     base::Point p = from + origin();
     const base::Point end = to + origin();
@@ -205,21 +209,48 @@ void Canvas::line(base::Point from, base::Point to, base::Color color, LineStyle
     }
 }
 
+// A horizontal or vertical line: only its part inside the clip is walked,
+// so that far-away end points cost nothing.
+void Canvas::straightLine(base::Point from, base::Point to, base::Color color, LineStyle style) {
+    const PixelView view = pixels();
+    const base::Point a = from + origin();
+    const base::Point b = to + origin();
+    const bool horizontal = a.y == b.y;
+    const int start = horizontal ? a.x : a.y;
+    const int stop = horizontal ? b.x : b.y;
+    const int step = start <= stop ? 1 : -1;
+    // The positions drawn, lowest and highest: the end point is left out.
+    const int first = step > 0 ? start : stop + 1;
+    const int last = step > 0 ? stop - 1 : start;
+    const int clipLow = horizontal ? view.clip.left : view.clip.top;
+    const int clipHigh = (horizontal ? view.clip.right : view.clip.bottom) - 1;
+    const std::uint32_t value = packArgb(color);
+    for (int pos = std::max(first, clipLow); pos <= std::min(last, clipHigh); ++pos) {
+        const int distance = (pos - start) * step;
+        if (style == LineStyle::Dotted && distance % 2 != 0)
+            continue;
+        const base::Point p = horizontal ? base::Point{pos, a.y} : base::Point{a.x, pos};
+        if (view.clip.contains(p))
+            view.row(p.y)[p.x] = value;
+    }
+}
+
 void Canvas::focusRect(const base::Rect& rect) {
     if (rect.isEmpty())
         return;
     const PixelView view = pixels();
     const base::Rect r = toDevice(rect);
+    const base::Rect c = view.clip;
     auto invert = [&](int x, int y) {
-        if (((x + y) & 1) == 0 && view.clip.contains({x, y}))
+        if (((x + y) & 1) == 0 && c.contains({x, y}))
             view.row(y)[x] ^= kRgbMask;
     };
-    for (int x = r.left; x < r.right; ++x) {
+    for (int x = std::max(r.left, c.left); x < std::min(r.right, c.right); ++x) {
         invert(x, r.top);
         if (r.bottom - 1 > r.top)
             invert(x, r.bottom - 1);
     }
-    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+    for (int y = std::max(r.top + 1, c.top); y < std::min(r.bottom - 1, c.bottom); ++y) {
         invert(r.left, y);
         if (r.right - 1 > r.left)
             invert(r.right - 1, y);
@@ -319,12 +350,19 @@ Bitmap Canvas::snapshot() const {
 std::vector<unsigned char> Canvas::encodePng() const {
     flush();
     std::vector<unsigned char> out;
-    cairo_surface_write_to_png_stream(m_surface, appendPng, &out);
+    if (cairo_surface_write_to_png_stream(m_surface, appendPng, &out) != CAIRO_STATUS_SUCCESS)
+        out.clear();
     return out;
 }
 
 bool Canvas::writePng(const std::string& path, std::string* error) const {
-    return writeFileAtomically(path, encodePng(), error);
+    const std::vector<unsigned char> png = encodePng();
+    if (png.empty()) {
+        if (error)
+            *error = "cannot encode the picture for " + path;
+        return false;
+    }
+    return writeFileAtomically(path, png, error);
 }
 
 } // namespace paint

@@ -80,10 +80,12 @@ public:
     // A pixel in canvas coordinates (origin and clip do not apply).
     base::Color pixel(int x, int y) const;
     Bitmap snapshot() const;
+    // The PNG file's bytes; empty when encoding fails.
     std::vector<unsigned char> encodePng() const;
     bool writePng(const std::string& path, std::string* error = nullptr) const;
 
 private:
+    void straightLine(base::Point from, base::Point to, base::Color color, LineStyle style);
     PixelView pixels();
     cairo_t* cairo();
     void flush() const;

@@ -1,13 +1,14 @@
 #pragma once
-// Sparse cell storage: a map of filled rows, each a column-sorted vector of
-// cells, so a sheet costs only its filled cells. Rows are re-keyed through
-// map node handles, so inserting or deleting lines is linear in the cells
-// moved and never reallocates cells.
+// Sparse cell storage: the filled rows, each a column-sorted vector of
+// cells, found through an index of row slots (4 bytes a row up to the last
+// filled row). Only filled cells are stored; a lookup is direct; inserting,
+// deleting or moving rows moves index entries, never cells, so even a
+// million-row shift is a short linear pass.
 
 #include "platform/grid/Cell.h"
 #include "platform/grid/CellRef.h"
 
-#include <map>
+#include <functional>
 #include <vector>
 
 namespace grid {
@@ -23,8 +24,6 @@ struct Row {
 
 class CellStore {
 public:
-    using Rows = std::map<int, Row>;
-
     const Cell* find(int col, int row) const;
     Cell* find(int col, int row);
     // The cell, created empty when missing. `rowCapacity` sizes a new row.
@@ -34,24 +33,30 @@ public:
     void erase(int col, int row);
     void clear();
 
-    const Rows& rows() const { return m_rows; }
-    Rows& rows() { return m_rows; }
+    // The first filled row at or after `row`, or -1.
+    int nextRow(int row) const;
+    const Row* row(int row) const;
+    Row* row(int row);
     std::size_t cellCount() const;
 
+    // Calls visit for every stored cell of the range, row by row; stops when
+    // visit returns false. The visit must not add or remove cells.
+    void forEachIn(const CellRange& range, const std::function<bool(int row, Cell& cell)>& visit);
+    void forEachIn(const CellRange& range, const std::function<bool(int row, const Cell& cell)>& visit) const;
+
     // Moves whole rows or columns as `map` says; cells mapped nowhere are
-    // removed and handed to `removed` first (for their formulas).
+    // removed and handed to `removed` (for their formulas).
     void remapRows(const ReferenceMap& map, int firstAffected, std::vector<Cell>& removed);
     void remapColumns(const ReferenceMap& map, int firstAffected, std::vector<Cell>& removed);
     // Takes the cells of a block out of the store.
     std::vector<std::pair<CellRef, Cell>> extract(const CellRange& range);
 
 private:
-    Rows::iterator rowAt(int row);
-    void forgetCache() { m_cacheValid = false; }
+    void freeRow(int row);
 
-    Rows m_rows;
-    Rows::iterator m_cache;
-    bool m_cacheValid = false;
+    std::vector<std::uint32_t> m_index; // row -> slot + 1, 0 for an empty row
+    std::vector<Row> m_slots;
+    std::vector<std::uint32_t> m_freeSlots;
 };
 
 } // namespace grid

@@ -116,13 +116,12 @@ void FormatLayers::applyCells(const CellRange& range, const CellStyle& patch) {
 
 void FormatLayers::stripCells(const CellStyle& patch, int col1, int col2, int row1, int row2) {
     std::vector<CellRef> emptied;
-    auto& rows = m_cells.rows();
-    for (auto it = rows.lower_bound(row1); it != rows.end() && it->first <= row2; ++it)
-        for (auto c = it->second.lowerBound(col1); c != it->second.cells.end() && c->col <= col2; ++c) {
-            c->style = strip(m_pool, c->style, patch);
-            if (c->isEmpty())
-                emptied.push_back({c->col, it->first});
-        }
+    m_cells.forEachIn({col1, row1, col2, row2}, [&](int row, Cell& c) {
+        c.style = strip(m_pool, c.style, patch);
+        if (c.isEmpty())
+            emptied.push_back({c.col, row});
+        return true;
+    });
     for (CellRef ref : emptied)
         m_cells.erase(ref.col, ref.row);
 }

@@ -133,15 +133,10 @@ Value FormulaEngine::cellValue(int col, int row) const {
 }
 
 void FormulaEngine::visitRange(const CellRange& range, bool (*visit)(const Value&, void*), void* context) const {
-    const auto& rows = m_cells.rows();
-    for (auto it = rows.lower_bound(range.row1); it != rows.end() && it->first <= range.row2; ++it) {
-        const auto& cells = it->second.cells;
-        for (auto c = it->second.lowerBound(range.col1); c != cells.end() && c->col <= range.col2; ++c) {
-            Value v = storedValue(*c);
-            if (v.type != Value::Type::Empty && !visit(v, context))
-                return;
-        }
-    }
+    m_cells.forEachIn(range, [&](int, const Cell& c) {
+        Value v = storedValue(c);
+        return v.type == Value::Type::Empty || visit(v, context);
+    });
 }
 
 void FormulaEngine::cellChanged(int col, int row) {
@@ -283,17 +278,15 @@ void FormulaEngine::considerPrecedent(std::uint32_t id, const Cell& cell, std::v
 
 void FormulaEngine::pushPrecedents(std::uint32_t id, std::vector<Frame>& stack) {
     const Formula& code = m_records[id]->code;
-    const auto& rows = m_cells.rows();
     for (const Token& t : code.code) {
         if (t.op == Op::Ref) {
             if (const Cell* cell = m_cells.find(t.ref.col1, t.ref.row1))
                 considerPrecedent(id, *cell, stack);
         } else if (t.op == Op::Range) {
-            for (auto it = rows.lower_bound(t.ref.row1); it != rows.end() && it->first <= t.ref.row2; ++it) {
-                const auto& cells = it->second.cells;
-                for (auto c = it->second.lowerBound(t.ref.col1); c != cells.end() && c->col <= t.ref.col2; ++c)
-                    considerPrecedent(id, *c, stack);
-            }
+            static_cast<const CellStore&>(m_cells).forEachIn(t.ref, [&](int, const Cell& c) {
+                considerPrecedent(id, c, stack);
+                return true;
+            });
         }
     }
 }
@@ -314,9 +307,14 @@ void FormulaEngine::compute(std::uint32_t id) {
 }
 
 void FormulaEngine::applyMap(const ReferenceMap& map) {
+    if (formulaCount() == 0)
+        return;
     for (auto& rec : m_records) {
         if (!rec->alive)
             continue;
+        // The formula's own cell moved as the map says (formulas of deleted
+        // cells were released before).
+        map.mapCell(rec->at.col, rec->at.row);
         for (Token& t : rec->code.code) {
             bool kept = true;
             if (t.op == Op::Ref)
@@ -332,15 +330,7 @@ void FormulaEngine::applyMap(const ReferenceMap& map) {
         rec->dirty = true;
         ++rec->stamp;
     }
-    resyncPositions();
     rebuildDependencies();
-}
-
-void FormulaEngine::resyncPositions() {
-    for (const auto& [row, r] : m_cells.rows())
-        for (const Cell& cell : r.cells)
-            if (cell.formula != kNoFormula)
-                m_records[cell.formula]->at = {cell.col, row};
 }
 
 void FormulaEngine::rebuildDependencies() {

@@ -101,7 +101,6 @@ private:
     void pushPrecedents(std::uint32_t id, std::vector<Frame>& stack);
     void considerPrecedent(std::uint32_t id, const Cell& cell, std::vector<Frame>& stack);
     void compute(std::uint32_t id);
-    void resyncPositions();
     void rebuildDependencies();
     void releaseGraveyard();
     void visitRange(const CellRange& range, bool (*visit)(const Value&, void*), void* context) const override;

@@ -351,25 +351,24 @@ bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
         bool allCols = c1 == kAll || c2 == kAll, allRows = r1 == kAll || r2 == kAll;
         if (allCols || allRows)
             m->formats.clearLines(range, allCols, allRows);
-        auto& rows = m->cells.rows();
-        for (auto it = rows.lower_bound(range.row1); it != rows.end() && it->first <= range.row2; ++it)
-            for (auto c = it->second.lowerBound(range.col1); c != it->second.cells.end() && c->col <= range.col2; ++c)
-                c->style = 0;
+        m->cells.forEachIn(range, [](int, Cell& c) {
+            c.style = 0;
+            return true;
+        });
     }
     std::vector<CellRef> emptied;
-    auto& rows = m->cells.rows();
-    for (auto it = rows.lower_bound(range.row1); it != rows.end() && it->first <= range.row2; ++it)
-        for (auto c = it->second.lowerBound(range.col1); c != it->second.cells.end() && c->col <= range.col2; ++c) {
-            if (what & kClearContent) {
-                if (c->formula != kNoFormula)
-                    m->engine.release(c->formula);
-                c->formula = kNoFormula;
-                c->setValueText({});
-                c->tag.reset();
-            }
-            if (c->isEmpty())
-                emptied.push_back({c->col, it->first});
+    m->cells.forEachIn(range, [&](int row, Cell& c) {
+        if (what & kClearContent) {
+            if (c.formula != kNoFormula)
+                m->engine.release(c.formula);
+            c.formula = kNoFormula;
+            c.setValueText({});
+            c.tag.reset();
         }
+        if (c.isEmpty())
+            emptied.push_back({c.col, row});
+        return true;
+    });
     for (CellRef ref : emptied)
         m->cells.erase(ref.col, ref.row);
     m->engine.rangeChanged(range);
@@ -549,10 +548,10 @@ double Sheet::cellTextHeight(int col, int row) const {
 double Sheet::columnTextWidth(int col) const {
     col = normalizeIndex(col);
     double widest = 0;
-    const auto& rows = m->cells.rows();
-    for (auto it = rows.lower_bound(1); it != rows.end() && it->first <= m->rows; ++it)
-        if (it->second.lowerBound(col) != it->second.cells.end() && it->second.lowerBound(col)->col == col)
-            widest = std::max(widest, cellTextWidth(col, it->first));
+    m->cells.forEachIn({col, 1, col, m->rows}, [&](int row, const Cell&) {
+        widest = std::max(widest, cellTextWidth(col, row));
+        return true;
+    });
     return widest;
 }
 
@@ -690,10 +689,10 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
         std::uint32_t formula;
     };
     std::vector<Copy> copies;
-    const auto& rows = m->cells.rows();
-    for (auto it = rows.lower_bound(src.row1); it != rows.end() && it->first <= src.row2; ++it)
-        for (auto c = it->second.lowerBound(src.col1); c != it->second.cells.end() && c->col <= src.col2; ++c)
-            copies.push_back({{c->col + dCol, it->first + dRow}, c->cloneWithoutFormula(), c->formula});
+    m->cells.forEachIn(src, [&](int row, const Cell& c) {
+        copies.push_back({{c.col + dCol, row + dRow}, c.cloneWithoutFormula(), c.formula});
+        return true;
+    });
     std::vector<CellRange> spans = spansAnchoredIn(src);
     dropCells(dest);
     for (auto& copy : copies) {
@@ -759,23 +758,23 @@ bool Sheet::find(std::wstring_view what, int col, int row, CellRef& found, bool 
     if (needle.empty())
         return false;
     auto equal = [matchCase](char a, char b) { return matchCase ? a == b : asciiEqualFold(a, b); };
-    const auto& rows = m->cells.rows();
-    for (auto it = rows.lower_bound(std::max(row, 1)); it != rows.end() && it->first <= m->rows; ++it) {
-        int fromCol = it->first == row ? std::max(col, 1) : 1;
-        for (auto c = it->second.lowerBound(fromCol); c != it->second.cells.end() && c->col <= m->cols; ++c) {
-            std::string result;
-            const std::string* text = &c->text;
-            if (c->formula != kNoFormula) {
-                result = valueText(c->col, it->first);
-                text = &result;
-            }
-            if (std::search(text->begin(), text->end(), needle.begin(), needle.end(), equal) != text->end()) {
-                found = {c->col, it->first};
-                return true;
-            }
+    bool hit = false;
+    row = std::max(row, 1);
+    m->cells.forEachIn({1, row, m->cols, m->rows}, [&](int r, const Cell& c) {
+        if (r == row && c.col < col)
+            return true;
+        std::string result;
+        const std::string* text = &c.text;
+        if (c.formula != kNoFormula) {
+            result = valueText(c.col, r);
+            text = &result;
         }
-    }
-    return false;
+        hit = std::search(text->begin(), text->end(), needle.begin(), needle.end(), equal) != text->end();
+        if (hit)
+            found = {c.col, r};
+        return !hit;
+    });
+    return hit;
 }
 
 // --- Parts -----------------------------------------------------------------

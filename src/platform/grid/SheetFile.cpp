@@ -136,17 +136,17 @@ void Writer::sizes() {
 
 void Writer::cells() {
     const FormulaEngine& engine = m_sheet.formulas();
-    for (const auto& [row, r] : m_sheet.cells().rows())
-        for (const Cell& cell : r.cells) {
-            m_out << "cell " << cell.col << " " << row << " " << styleId(cell.style);
-            if (cell.formula != kNoFormula)
-                m_out << " f " << quote(engine.formulaTextA1(cell.formula));
-            else if (!cell.text.empty())
-                m_out << " v " << quote(cell.text);
-            if (cell.tag)
-                m_out << " t " << quote(*cell.tag);
-            m_out << "\n";
-        }
+    m_sheet.cells().forEachIn({0, 0, kMaxColumns, kMaxRows}, [&](int row, const Cell& cell) {
+        m_out << "cell " << cell.col << " " << row << " " << styleId(cell.style);
+        if (cell.formula != kNoFormula)
+            m_out << " f " << quote(engine.formulaTextA1(cell.formula));
+        else if (!cell.text.empty())
+            m_out << " v " << quote(cell.text);
+        if (cell.tag)
+            m_out << " t " << quote(*cell.tag);
+        m_out << "\n";
+        return true;
+    });
 }
 
 std::string Writer::run() {

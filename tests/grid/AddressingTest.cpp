@@ -68,6 +68,9 @@ TEST_F(SmallSheet, ReadKindsAndLengths) {
 
 TEST_F(SmallSheet, ShrinkingDropsCellsAndGrowingDoesNotBringThemBack) {
     sheet.setText(8, 10, L"far");
+    sheet.setFont(kAll, 9, kAll, 9, Font{L"Tahoma", 15, 700});
+    sheet.setRowHeight(9, 40);
+    sheet.setType(7, kAll, 7, kAll, CellType::staticText(0));
     sheet.setText(1, 1, L"near");
     ASSERT_TRUE(sheet.setRowCount(5));
     ASSERT_TRUE(sheet.setColumnCount(4));
@@ -75,6 +78,9 @@ TEST_F(SmallSheet, ShrinkingDropsCellsAndGrowingDoesNotBringThemBack) {
     ASSERT_TRUE(sheet.setColumnCount(8));
     EXPECT_EQ(sheet.text(8, 10), L"");
     EXPECT_EQ(sheet.text(1, 1), L"near");
+    EXPECT_EQ(sheet.fontAt(1, 9).weight, 400);
+    EXPECT_EQ(sheet.rowHeight(9), Sheet::kDefaultRowHeight);
+    EXPECT_EQ(sheet.typeCode(7, 1), kTypeEdit);
     EXPECT_FALSE(sheet.setRowCount(-1));
     EXPECT_FALSE(sheet.setColumnCount(kMaxColumns + 1));
 }
@@ -128,7 +134,7 @@ TEST_F(SmallSheet, OptionsSettingsAndReset) {
     EXPECT_TRUE(sheet.settings().setActionKey(kActionEdit, {}));
     EXPECT_FALSE(sheet.settings().setActionKey(3, {}));
     sheet.setText(1, 1, L"x");
-    sheet.reset();
+    ASSERT_TRUE(sheet.reset());
     EXPECT_FALSE(sheet.option(kOptChanged));
     EXPECT_EQ(sheet.text(1, 1), L"");
     EXPECT_EQ(sheet.settings().actionKey(kActionEdit).key, 0x71);

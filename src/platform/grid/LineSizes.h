@@ -18,6 +18,8 @@ public:
     const std::map<int, double>& custom() const { return m_sizes; }
     void remap(const ReferenceMap& map, bool rows);
     void clear() { m_sizes.clear(); }
+    // Forgets the sizes of the lines from `line` on.
+    void eraseFrom(int line) { m_sizes.erase(m_sizes.lower_bound(line), m_sizes.end()); }
 
 private:
     double m_default;

@@ -59,15 +59,18 @@ Sheet::Sheet() : m(std::make_unique<Data>()) {}
 
 Sheet::~Sheet() = default;
 
-void Sheet::swapContent(Sheet& other) {
+bool Sheet::swapContent(Sheet& other) {
+    if (m->engine.busy() || other.m->engine.busy())
+        return false;
     std::swap(m, other.m);
     std::swap(m->engine.customFunctions(), other.m->engine.customFunctions());
     std::swap(m->measure, other.m->measure);
+    return true;
 }
 
-void Sheet::reset() {
+bool Sheet::reset() {
     Sheet fresh;
-    swapContent(fresh);
+    return swapContent(fresh);
 }
 
 // --- Addresses -------------------------------------------------------------
@@ -110,6 +113,8 @@ bool Sheet::setRowCount(int rows) {
     if (rows < m->rows) {
         CellRange gone{0, rows + 1, kMaxColumns, m->rows};
         dropCells(gone);
+        m->formats.clearLines(gone, /*allCols=*/true, /*allRows=*/false);
+        m->heights.eraseFrom(rows + 1);
         m->rows = rows;
         m->engine.rangeChanged(gone);
     }
@@ -123,6 +128,8 @@ bool Sheet::setColumnCount(int cols) {
     if (cols < m->cols) {
         CellRange gone{cols + 1, 0, m->cols, kMaxRows};
         dropCells(gone);
+        m->formats.clearLines(gone, /*allCols=*/false, /*allRows=*/true);
+        m->widths.eraseFrom(cols + 1);
         m->cols = cols;
         m->engine.rangeChanged(gone);
     }

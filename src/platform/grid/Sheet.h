@@ -52,10 +52,11 @@ public:
     Sheet& operator=(const Sheet&) = delete;
 
     // Exchanges the whole content with `other`; the custom functions and the
-    // text measure stay with each sheet (they are the program's).
-    void swapContent(Sheet& other);
+    // text measure stay with each sheet (they are the program's). Both
+    // refuse (false) while either sheet is calculating.
+    bool swapContent(Sheet& other);
     // Back to a new, empty sheet (custom functions and measure stay).
-    void reset();
+    bool reset();
 
     // Counts. Shrinking removes the cells beyond the new count.
     int rowCount() const;

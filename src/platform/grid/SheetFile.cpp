@@ -518,9 +518,8 @@ bool SheetFile::read(std::string_view text, Sheet& sheet) {
     if (sheet.formulas().busy() || text.size() > kMaxFileSize)
         return false;
     Sheet fresh;
-    if (!Reader(fresh).run(text))
+    if (!Reader(fresh).run(text) || !sheet.swapContent(fresh))
         return false;
-    sheet.swapContent(fresh);
     if (sheet.option(kOptAutoRecalc))
         sheet.formulas().setAutoRecalc(true);
     return true;

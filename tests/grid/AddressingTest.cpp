@@ -85,6 +85,16 @@ TEST_F(SmallSheet, ShrinkingDropsCellsAndGrowingDoesNotBringThemBack) {
     EXPECT_FALSE(sheet.setColumnCount(kMaxColumns + 1));
 }
 
+TEST_F(SmallSheet, Utf8TextIsTypedLikeWideText) {
+    sheet.setType(2, 1, 2, 1, CellType::number(0, 1, 0, 100, false));
+    EXPECT_TRUE(sheet.setTextUtf8(1, 1, "Träger"));
+    EXPECT_EQ(sheet.text(1, 1), L"Träger");
+    EXPECT_TRUE(sheet.setTextUtf8(2, 1, "12.25"));
+    EXPECT_EQ(sheet.text(2, 1), L"12.3");
+    EXPECT_FALSE(sheet.setTextUtf8(2, 1, "500"));
+    EXPECT_FALSE(sheet.setTextUtf8(9, 1, "x"));
+}
+
 TEST_F(SmallSheet, FormulaEntryOptionMakesTypedEqualsTextAFormula) {
     sheet.setText(1, 1, L"4");
     ASSERT_TRUE(sheet.setText(1, 2, L"=A1+1"));

@@ -3,6 +3,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/grid/Sheet.h"
+#include "platform/grid/SheetFile.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,8 @@ TEST(ReentrantCallbacks, CallbackReplacingItsOwnFormulaLeavesTheSheetSound) {
     sheet.addCustomFunction("SELFERASE", 0, 0, [](FunctionRecord* r, FunctionRecord*, short) {
         target->setText(1, 1, L"gone");
         EXPECT_FALSE(target->insertRows(1, 1)) << "structure cannot change during a calculation";
+        EXPECT_FALSE(SheetFile::read("QVXSSS 1\nsize 1 1\nend\n", *target)) << "nor can a load replace it";
+        EXPECT_FALSE(target->reset());
         r->status = kRecordOk;
         r->kind = kRecordWhole;
         r->value.whole = 1;

@@ -1,6 +1,7 @@
 #include "platform/grid/FunctionLibrary.h"
 
 #include "platform/base/Text.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/grid/ValueConversion.h"
 
 #include <algorithm>
@@ -195,22 +196,13 @@ Value unaryMath(FunctionCall& c, double (*fn)(double)) {
     return Value::fromNumber(fn(x));
 }
 
-// Rounds half away from zero. The nudge of a few units in the last place
-// makes 2.345 (stored as 2.34499999...) round as written.
-double roundHalfAway(double x, int digits) {
-    double scale = std::pow(10.0, digits);
-    double scaled = x * scale;
-    double y = std::round(scaled + std::copysign(1e-12 * std::max(1.0, std::fabs(scaled)), scaled)) / scale;
-    return std::isfinite(y) ? y : x;
-}
-
 Value roundFn(FunctionCall& c) {
     double x = 0, d = 0;
     Value error;
     if (!argNumber(c.args[0], x, error) || !argNumber(c.args[1], d, error))
         return error;
     d = std::clamp(std::trunc(d), -300.0, 300.0);
-    return Value::fromNumber(roundHalfAway(x, static_cast<int>(d)));
+    return Value::fromNumber(NumberFormat::round(x, static_cast<int>(d)));
 }
 
 Value absFn(FunctionCall& c) { return unaryMath(c, [](double x) { return std::fabs(x); }); }

@@ -2,13 +2,24 @@
 
 #include "platform/grid/Value.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace grid {
 
+double NumberFormat::round(double x, int digits) {
+    double scale = std::pow(10.0, digits);
+    double scaled = x * scale;
+    // A nudge of a few units in the last place decides the halves as written.
+    double y = std::round(scaled + std::copysign(1e-12 * std::max(1.0, std::fabs(scaled)), scaled)) / scale;
+    return std::isfinite(y) ? y : x;
+}
+
 std::string NumberFormat::fixed(double x, int decimals, bool separator, bool percent) {
     if (percent)
         x *= 100;
+    x = round(x, decimals);
     int len = std::snprintf(nullptr, 0, "%.*f", decimals, x);
     std::string out(static_cast<std::size_t>(len) + 1, '\0');
     std::snprintf(out.data(), out.size(), "%.*f", decimals, x);

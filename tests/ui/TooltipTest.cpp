@@ -39,6 +39,12 @@ protected:
     Point over(int id, int dx = 0) { return synth::centreOf(*dialog.item(id)) + Point{dx, 0}; }
     void moveTo(Point p) { input.push(MouseInput{MouseInput::Kind::Move, MouseButton::None, p}); }
     void wait(int ms) { input.push(TimeInput{ms}); }
+    // The mouse rests over a control for the tooltip delay.
+    void restOver(int id) {
+        moveTo(over(id));
+        wait(TooltipTracker::kInitialDelayMs);
+        runQueued();
+    }
     TooltipWindow* shown() { return app().tooltips().shown(); }
     std::wstring shownText() { return shown() ? shown()->text() : L""; }
 
@@ -62,7 +68,8 @@ TEST_P(TooltipHoverTest, TipShowsOnlyAfterTheMouseRestedOverAButtonWithAnActiveT
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TooltipHoverTest,
-                         ::testing::Values(HoverCase{10, TooltipTracker::kInitialDelayMs, L"Opens the file"},
+                         ::testing::Values(HoverCase{10, TooltipTracker::kInitialDelayMs,
+                                                     L"Opens the file"},
                                            HoverCase{10, TooltipTracker::kInitialDelayMs - 1, L""},
                                            HoverCase{12, 2000, L""}, HoverCase{13, 2000, L""}));
 
@@ -76,11 +83,9 @@ TEST_F(TooltipTest, MovesInsideTheButtonDoNotRestartTheDelay) {
 }
 
 TEST_F(TooltipTest, TipSitsBelowTheCursorAndPaintsInTheInfoColours) {
-    Point cursor = over(10);
-    moveTo(cursor);
-    wait(TooltipTracker::kInitialDelayMs);
-    runQueued();
+    restOver(10);
     ASSERT_NE(shown(), nullptr);
+    const Point cursor = over(10);
     Rect r = shown()->screenRect();
     EXPECT_EQ(r.left, cursor.x);
     EXPECT_GT(r.top, cursor.y);
@@ -89,7 +94,8 @@ TEST_F(TooltipTest, TipSitsBelowTheCursorAndPaintsInTheInfoColours) {
     paint::Canvas picture = renderWindow(*shown());
     EXPECT_EQ(picture.pixel(0, 0), paint::sysColor(paint::SysColor::WindowFrame));
     EXPECT_EQ(picture.pixel(1, r.height() / 2), paint::sysColor(paint::SysColor::InfoBk));
-    EXPECT_EQ(picture.pixel(r.width() - 1, r.height() - 1), paint::sysColor(paint::SysColor::WindowFrame));
+    EXPECT_EQ(picture.pixel(r.width() - 1, r.height() - 1),
+              paint::sysColor(paint::SysColor::WindowFrame));
 }
 
 TEST_F(TooltipTest, LeavingTheButtonHidesTheTipAndAnotherButtonStartsAfresh) {
@@ -112,25 +118,20 @@ TEST_F(TooltipTest, ClickHidesTheTipUntilTheMouseLeavesAndReturns) {
     EXPECT_EQ(shown(), nullptr);
     EXPECT_EQ(dialog.commands.back().first, 10);
     moveTo(over(12));
-    moveTo(over(10));
-    wait(TooltipTracker::kInitialDelayMs);
-    runQueued();
+    restOver(10);
     EXPECT_EQ(shownText(), L"Opens the file");
 }
 
 TEST_F(TooltipTest, TipLetsTheMouseThroughToTheWindowUnderIt) {
-    moveTo(over(10));
-    wait(TooltipTracker::kInitialDelayMs);
-    runQueued();
+    restOver(10);
     ASSERT_NE(shown(), nullptr);
-    Point inside = shown()->screenRect().center();
-    EXPECT_NE(app().windowFromPoint(inside), shown());
+    Window* under = app().windowFromPoint(shown()->screenRect().center());
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->topLevel(), &dialog);
 }
 
 TEST_F(TooltipTest, TipGoesWithItsDialog) {
-    moveTo(over(10));
-    wait(TooltipTracker::kInitialDelayMs);
-    runQueued();
+    restOver(10);
     ASSERT_NE(shown(), nullptr);
     dialog.destroy();
     EXPECT_EQ(shown(), nullptr);

@@ -104,5 +104,6 @@ void DemoDialog::compareScreen() {
     if (differing == 0)
         m_out << "screen matches" << std::endl;
     else
-        m_out << "screen differs: " << differing << " pixels, first at " << first.x << ' ' << first.y << std::endl;
+        m_out << "screen differs: " << differing << " pixels, first at " << first.x << ' '
+              << first.y << std::endl;
 }

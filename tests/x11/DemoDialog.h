@@ -22,7 +22,14 @@ class FrontEnd;
 
 class DemoDialog : public ui::Dialog {
 public:
-    enum Id { Press = 1001, Target = 1002, Source = 1003, Choice = 1004, Option = 1005, Compare = 1006 };
+    enum Id {
+        Press = 1001,
+        Target = 1002,
+        Source = 1003,
+        Choice = 1004,
+        Option = 1005,
+        Compare = 1006
+    };
 
     DemoDialog(x11::FrontEnd& frontEnd, std::ostream& out);
 

@@ -94,7 +94,8 @@ TEST_P(KeyMappingTest, PressGivesTheKeyAndOnlyTheTextTheWindowSystemDoesNotMake)
 TEST_P(KeyMappingTest, ReleaseGivesTheKeyUpAndNeverText) {
     const KeyCase& c = GetParam();
     const auto inputs = x11::keyInputs({false, c.keysym, c.plain, L"", c.mods});
-    const int key = x11::virtualKey(c.keysym) ? x11::virtualKey(c.keysym) : x11::virtualKey(c.plain);
+    const int key =
+        x11::virtualKey(c.keysym) ? x11::virtualKey(c.keysym) : x11::virtualKey(c.plain);
     if (key == 0) {
         EXPECT_TRUE(inputs.empty());
         return;

@@ -161,7 +161,9 @@ click_at "$cx" "$cy"
 wait_line "ready "
 click_at "$cx" $((cy + 36))
 wait_line "selected 1004 1"
-pass "a dropped list"
+timeout 10 xdotool mousemove "$cx" "$cy" click 5 || fail "xdotool wheel"
+wait_line "selected 1004 2"
+pass "a dropped list and the wheel"
 
 click 1005
 wait_line "checked 1005 1"
@@ -175,7 +177,8 @@ pass "the screen shows exactly the window system's picture"
 
 keys Escape
 wait_line "result 2"
-for ((i = 0; i < 100; i++)); do kill -0 "$demo_pid" 2>/dev/null || break; sleep 0.05; done
+for ((i = 0; i < 200; i++)); do kill -0 "$demo_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$demo_pid" 2>/dev/null && fail "the demo did not end after its dialog closed"
 wait "$demo_pid"
 status=$?
 demo_pid=

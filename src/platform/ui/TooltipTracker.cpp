@@ -5,7 +5,9 @@
 
 namespace ui {
 
-TooltipWindow* TooltipTracker::shown() { return m_window.isCreated() ? &m_window : nullptr; }
+TooltipWindow* TooltipTracker::shown() {
+    return m_window.isCreated() ? &m_window : nullptr;
+}
 
 Button* TooltipTracker::buttonAt(Point screenPos) const {
     // Menus, dropped lists and pressed buttons own the mouse: no tips meanwhile.

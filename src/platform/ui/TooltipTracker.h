@@ -29,7 +29,7 @@ private:
     void popUp();
     void hide();
 
-    WindowHandle m_hover;      // the button under the mouse that has a tooltip
+    WindowHandle m_hover; // the button under the mouse that has a tooltip
     int m_timer = 0;
     TooltipWindow m_window;
 };

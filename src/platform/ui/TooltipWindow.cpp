@@ -12,7 +12,9 @@ namespace {
 // The tip sits below the cursor shape, as the desktop places it.
 constexpr int kBelowCursor = 20;
 
-paint::TooltipState stateOf(const std::wstring& text) { return {text, paint::Font::dialog(), 0}; }
+paint::TooltipState stateOf(const std::wstring& text) {
+    return {text, paint::Font::dialog(), 0};
+}
 
 } // namespace
 
@@ -35,6 +37,8 @@ bool TooltipWindow::open(const std::wstring& text, Point cursor, Window* owner) 
     return true;
 }
 
-void TooltipWindow::onPaint(paint::Canvas& canvas) { paint::paintTooltip(canvas, clientRect(), stateOf(text())); }
+void TooltipWindow::onPaint(paint::Canvas& canvas) {
+    paint::paintTooltip(canvas, clientRect(), stateOf(text()));
+}
 
 } // namespace ui

@@ -40,18 +40,23 @@ Blitter::Blitter(Connection& connection) : m_connection(connection) {
     m_blue = channelOf(v->blue_mask);
 }
 
-Blitter::~Blitter() { XFreeGC(m_connection.display(), m_gc); }
+Blitter::~Blitter() {
+    XFreeGC(m_connection.display(), m_gc);
+}
 
 bool Blitter::directPixels() const {
-    return (m_depth == 24 || m_depth == 32) && m_red.shift == 16 && m_green.shift == 8 && m_blue.shift == 0 &&
-           m_red.bits == 8 && m_green.bits == 8 && m_blue.bits == 8;
+    return (m_depth == 24 || m_depth == 32) && m_red.shift == 16 && m_green.shift == 8 &&
+           m_blue.shift == 0 && m_red.bits == 8 && m_green.bits == 8 && m_blue.bits == 8;
 }
 
 unsigned long Blitter::convert(std::uint32_t argb) const {
     auto part = [](std::uint32_t value8, const Channel& c) {
-        return c.bits == 0 ? 0ul : (static_cast<unsigned long>(value8) >> (8 - std::min(c.bits, 8))) << c.shift;
+        return c.bits == 0
+                   ? 0ul
+                   : (static_cast<unsigned long>(value8) >> (8 - std::min(c.bits, 8))) << c.shift;
     };
-    return part((argb >> 16) & 0xFF, m_red) | part((argb >> 8) & 0xFF, m_green) | part(argb & 0xFF, m_blue);
+    return part((argb >> 16) & 0xFF, m_red) | part((argb >> 8) & 0xFF, m_green) |
+           part(argb & 0xFF, m_blue);
 }
 
 std::uint32_t Blitter::convertBack(unsigned long pixel) const {
@@ -59,7 +64,8 @@ std::uint32_t Blitter::convertBack(unsigned long pixel) const {
         if (c.bits == 0)
             return 0;
         const unsigned long value = (pixel >> c.shift) & ((1ul << c.bits) - 1);
-        return static_cast<std::uint32_t>(c.bits >= 8 ? value >> (c.bits - 8) : value << (8 - c.bits));
+        return static_cast<std::uint32_t>(c.bits >= 8 ? value >> (c.bits - 8)
+                                                      : value << (8 - c.bits));
     };
     return 0xFF000000u | part(m_red) << 16 | part(m_green) << 8 | part(m_blue);
 }
@@ -70,8 +76,8 @@ paint::Bitmap Blitter::get(const base::Rect& rect) {
     const base::Rect r = rect.intersect(base::Rect{0, 0, DisplayWidth(d, s), DisplayHeight(d, s)});
     if (r.isEmpty())
         return {};
-    XImage* image = XGetImage(d, m_connection.root(), r.left, r.top, unsigned(r.width()), unsigned(r.height()),
-                              AllPlanes, ZPixmap);
+    XImage* image = XGetImage(d, m_connection.root(), r.left, r.top, unsigned(r.width()),
+                              unsigned(r.height()), AllPlanes, ZPixmap);
     if (!image)
         return {};
     paint::Bitmap picture = paint::Bitmap::color(r.width(), r.height());
@@ -111,11 +117,12 @@ void Blitter::put(XID window, const paint::Bitmap& picture) {
 void Blitter::putConverted(XID window, const paint::Bitmap& picture) {
     ::Display* d = m_connection.display();
     const int w = picture.width(), h = picture.height();
-    XImage* image = XCreateImage(d, DefaultVisual(d, m_connection.screen()), m_depth, ZPixmap, 0, nullptr, w, h,
-                                 32, 0);
+    XImage* image = XCreateImage(d, DefaultVisual(d, m_connection.screen()), m_depth, ZPixmap, 0,
+                                 nullptr, w, h, 32, 0);
     if (!image)
         return;
-    image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * h));
+    image->data =
+        static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * h));
     if (image->data) {
         for (int y = 0; y < h; ++y) {
             const std::uint32_t* row = picture.colorRow(y);

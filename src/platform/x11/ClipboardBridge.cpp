@@ -36,11 +36,13 @@ std::wstring fromLatin1(const std::string& bytes) {
 ClipboardBridge::ClipboardBridge(Connection& connection) : m_connection(connection) {
     XSetWindowAttributes a{};
     a.event_mask = PropertyChangeMask;
-    m_window = XCreateWindow(connection.display(), connection.root(), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
-                             CopyFromParent, CWEventMask, &a);
+    m_window = XCreateWindow(connection.display(), connection.root(), -10, -10, 1, 1, 0,
+                             CopyFromParent, InputOnly, CopyFromParent, CWEventMask, &a);
 }
 
-ClipboardBridge::~ClipboardBridge() { XDestroyWindow(m_connection.display(), m_window); }
+ClipboardBridge::~ClipboardBridge() {
+    XDestroyWindow(m_connection.display(), m_window);
+}
 
 ui::Clipboard::Provider ClipboardBridge::provider() {
     return {[this](const std::wstring& t) { setText(t); }, [this] { return text(); }};
@@ -53,7 +55,9 @@ void ClipboardBridge::setText(const std::wstring& text) {
     m_ownedSince = m_connection.lastTime();
     XSetSelectionOwner(d, clipboard, m_window, m_ownedSince);
     if (XGetSelectionOwner(d, clipboard) != m_window)
-        std::fprintf(stderr, "x11: the clipboard could not be taken; other programs do not see the copied text\n");
+        std::fprintf(
+            stderr,
+            "x11: the clipboard could not be taken; other programs do not see the copied text\n");
 }
 
 std::wstring ClipboardBridge::text() {
@@ -114,10 +118,12 @@ bool ClipboardBridge::put(XID requestor, Atom property, Atom target) {
     ::Display* d = m_connection.display();
     const Atom utf8 = m_connection.atom(AtomName::Utf8String);
     if (target == m_connection.atom(AtomName::Targets)) {
-        const Atom targets[] = {m_connection.atom(AtomName::Targets), m_connection.atom(AtomName::Timestamp), utf8,
+        const Atom targets[] = {m_connection.atom(AtomName::Targets),
+                                m_connection.atom(AtomName::Timestamp), utf8,
                                 m_connection.atom(AtomName::Text), XA_STRING};
         XChangeProperty(d, requestor, property, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(targets), static_cast<int>(std::size(targets)));
+                        reinterpret_cast<const unsigned char*>(targets),
+                        static_cast<int>(std::size(targets)));
         return true;
     }
     if (target == m_connection.atom(AtomName::Timestamp)) {
@@ -141,7 +147,8 @@ void ClipboardBridge::putData(XID requestor, Atom property, Atom type, std::stri
     ::Display* d = m_connection.display();
     if (static_cast<long>(data.size()) <= m_connection.maxChunkBytes()) {
         XChangeProperty(d, requestor, property, type, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
+                        reinterpret_cast<const unsigned char*>(data.data()),
+                        static_cast<int>(data.size()));
         return;
     }
     // Too large for one request: announce the size, then send a piece each
@@ -151,17 +158,21 @@ void ClipboardBridge::putData(XID requestor, Atom property, Atom type, std::stri
     const long size = static_cast<long>(data.size());
     XChangeProperty(d, requestor, property, m_connection.atom(AtomName::Incr), 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&size), 1);
-    m_transfers.push_back({requestor, property, type, std::move(data), 0, std::chrono::steady_clock::now()});
+    m_transfers.push_back(
+        {requestor, property, type, std::move(data), 0, std::chrono::steady_clock::now()});
 }
 
 void ClipboardBridge::continueTransfer(XID window, Atom property) {
-    auto it = std::find_if(m_transfers.begin(), m_transfers.end(),
-                           [&](const Transfer& t) { return t.requestor == window && t.property == property; });
+    auto it = std::find_if(m_transfers.begin(), m_transfers.end(), [&](const Transfer& t) {
+        return t.requestor == window && t.property == property;
+    });
     if (it == m_transfers.end())
         return;
-    const std::size_t piece = std::min(it->data.size() - it->sent, static_cast<std::size_t>(m_connection.maxChunkBytes()));
+    const std::size_t piece = std::min(it->data.size() - it->sent,
+                                       static_cast<std::size_t>(m_connection.maxChunkBytes()));
     XChangeProperty(m_connection.display(), window, property, it->type, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(it->data.data() + it->sent), static_cast<int>(piece));
+                    reinterpret_cast<const unsigned char*>(it->data.data() + it->sent),
+                    static_cast<int>(piece));
     it->sent += piece;
     // The empty piece after the last one ends the transfer.
     if (piece == 0) {
@@ -173,7 +184,8 @@ void ClipboardBridge::continueTransfer(XID window, Atom property) {
 
 void ClipboardBridge::dropStaleTransfers() {
     const auto now = std::chrono::steady_clock::now();
-    std::erase_if(m_transfers, [&](const Transfer& t) { return now - t.started > kTransferPatience; });
+    std::erase_if(m_transfers,
+                  [&](const Transfer& t) { return now - t.started > kTransferPatience; });
 }
 
 } // namespace x11

@@ -48,7 +48,7 @@ private:
     void dropStaleTransfers();
 
     Connection& m_connection;
-    XID m_window = 0; // owns the selection and receives what others send
+    XID m_window = 0;   // owns the selection and receives what others send
     std::string m_text; // UTF-8, while we own the selection
     unsigned long m_ownedSince = 0;
     std::vector<Transfer> m_transfers;

@@ -21,9 +21,20 @@ int reportError(::Display* display, XErrorEvent* error) {
 }
 
 const char* const kAtomNames[] = {
-    "CLIPBOARD", "TARGETS", "UTF8_STRING", "TEXT", "INCR", "TIMESTAMP", "MULTIPLE", "QVX_TRANSFER",
-    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_NAME", "_NET_WM_WINDOW_TYPE",
-    "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_DIALOG", "_MOTIF_WM_HINTS",
+    "CLIPBOARD",
+    "TARGETS",
+    "UTF8_STRING",
+    "TEXT",
+    "INCR",
+    "TIMESTAMP",
+    "QVX_TRANSFER",
+    "WM_PROTOCOLS",
+    "WM_DELETE_WINDOW",
+    "_NET_WM_NAME",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_WINDOW_TYPE_DIALOG",
+    "_MOTIF_WM_HINTS",
 };
 static_assert(std::size(kAtomNames) == static_cast<std::size_t>(AtomName::Count));
 
@@ -47,12 +58,17 @@ std::unique_ptr<Connection> Connection::open(std::string* why) {
 Connection::Connection(::Display* display) : m_display(display) {
     m_screen = DefaultScreen(display);
     m_root = RootWindow(display, m_screen);
-    XInternAtoms(display, const_cast<char**>(kAtomNames), static_cast<int>(AtomName::Count), 0, m_atoms);
+    XInternAtoms(display, const_cast<char**>(kAtomNames), static_cast<int>(AtomName::Count), 0,
+                 m_atoms);
 }
 
-Connection::~Connection() { XCloseDisplay(m_display); }
+Connection::~Connection() {
+    XCloseDisplay(m_display);
+}
 
-int Connection::fd() const { return ConnectionNumber(m_display); }
+int Connection::fd() const {
+    return ConnectionNumber(m_display);
+}
 
 long Connection::maxChunkBytes() const {
     long words = XExtendedMaxRequestSize(m_display);
@@ -64,6 +80,8 @@ long Connection::maxChunkBytes() const {
     return std::min(words, 256L * 1024);
 }
 
-void Connection::flush() const { XFlush(m_display); }
+void Connection::flush() const {
+    XFlush(m_display);
+}
 
 } // namespace x11

@@ -13,9 +13,21 @@ typedef unsigned long XID;
 namespace x11 {
 
 enum class AtomName {
-    Clipboard, Targets, Utf8String, Text, Incr, Timestamp, Multiple, Transfer,
-    WmProtocols, WmDeleteWindow, NetWmName, NetWmWindowType, NetWmTypeNormal, NetWmTypeDialog,
-    MotifWmHints, Count
+    Clipboard,
+    Targets,
+    Utf8String,
+    Text,
+    Incr,
+    Timestamp,
+    Transfer,
+    WmProtocols,
+    WmDeleteWindow,
+    NetWmName,
+    NetWmWindowType,
+    NetWmTypeNormal,
+    NetWmTypeDialog,
+    MotifWmHints,
+    Count
 };
 
 class Connection {

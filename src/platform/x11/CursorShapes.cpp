@@ -3,33 +3,23 @@
 #include "platform/x11/Connection.h"
 #include "platform/x11/XHeaders.h"
 
+#include <iterator>
+
 namespace x11 {
 
 namespace {
 
-unsigned int glyphOf(ui::Cursor shape) {
-    switch (shape) {
-    case ui::Cursor::IBeam:
-        return XC_xterm;
-    case ui::Cursor::SizeWE:
-        return XC_sb_h_double_arrow;
-    case ui::Cursor::SizeNS:
-        return XC_sb_v_double_arrow;
-    case ui::Cursor::SizeNWSE:
-        return XC_bottom_right_corner;
-    case ui::Cursor::SizeNESW:
-        return XC_bottom_left_corner;
-    case ui::Cursor::SizeAll:
-        return XC_fleur;
-    case ui::Cursor::Hand:
-        return XC_hand2;
-    case ui::Cursor::Wait:
-        return XC_watch;
-    case ui::Cursor::Arrow:
-        break;
-    }
-    return XC_left_ptr;
-}
+// The cursor font's glyphs, in the order of ui::Cursor.
+const unsigned int kGlyphs[] = {XC_left_ptr,
+                                XC_xterm,
+                                XC_sb_h_double_arrow,
+                                XC_sb_v_double_arrow,
+                                XC_bottom_right_corner,
+                                XC_bottom_left_corner,
+                                XC_fleur,
+                                XC_hand2,
+                                XC_watch};
+static_assert(std::size(kGlyphs) == static_cast<std::size_t>(ui::Cursor::Wait) + 1);
 
 } // namespace
 
@@ -42,7 +32,7 @@ CursorShapes::~CursorShapes() {
 XID CursorShapes::cursor(ui::Cursor shape) {
     XID& c = m_cursors[static_cast<std::size_t>(shape)];
     if (c == kNone)
-        c = XCreateFontCursor(m_connection.display(), glyphOf(shape));
+        c = XCreateFontCursor(m_connection.display(), kGlyphs[static_cast<std::size_t>(shape)]);
     return c;
 }
 

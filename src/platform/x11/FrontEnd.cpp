@@ -8,13 +8,16 @@
 #include "platform/x11/MirrorSet.h"
 #include "platform/x11/XHeaders.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <poll.h>
 
 namespace x11 {
 
-std::unique_ptr<FrontEnd> FrontEnd::open() { return open(std::cout); }
+std::unique_ptr<FrontEnd> FrontEnd::open() {
+    return open(std::cout);
+}
 
 std::unique_ptr<FrontEnd> FrontEnd::open(std::ostream& out) {
     std::string why;

@@ -63,8 +63,8 @@ InputTranslator::InputTranslator(Connection& connection, const MirrorSet& mirror
     // The input context lives as long as the connection; it needs a client
     // window that does too.
     m_imWindow = XCreateSimpleWindow(d, connection.root(), -10, -10, 1, 1, 0, 0, 0);
-    m_ic = XCreateIC(m_im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, m_imWindow,
-                     static_cast<char*>(nullptr));
+    m_ic = XCreateIC(m_im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
+                     m_imWindow, static_cast<char*>(nullptr));
 }
 
 InputTranslator::~InputTranslator() {
@@ -153,7 +153,8 @@ void InputTranslator::motion(XEvent& e, std::vector<ui::InputEvent>& out) {
     auto at = screenPos(mo.window, mo.x, mo.y);
     if (!at)
         return;
-    out.push_back(ui::MouseInput{ui::MouseInput::Kind::Move, heldButton(mo.state), *at, modifiersOf(mo.state)});
+    out.push_back(ui::MouseInput{ui::MouseInput::Kind::Move, heldButton(mo.state), *at,
+                                 modifiersOf(mo.state)});
 }
 
 void InputTranslator::leave(const XEvent& e, std::vector<ui::InputEvent>& out) {
@@ -165,7 +166,8 @@ void InputTranslator::leave(const XEvent& e, std::vector<ui::InputEvent>& out) {
     auto at = screenPos(c.window, c.x, c.y);
     if (!at)
         return;
-    out.push_back(ui::MouseInput{ui::MouseInput::Kind::Move, heldButton(c.state), *at, modifiersOf(c.state)});
+    out.push_back(
+        ui::MouseInput{ui::MouseInput::Kind::Move, heldButton(c.state), *at, modifiersOf(c.state)});
 }
 
 bool InputTranslator::isAutoRepeatRelease(const XEvent& e) const {
@@ -176,7 +178,8 @@ bool InputTranslator::isAutoRepeatRelease(const XEvent& e) const {
         return false;
     XEvent next;
     XPeekEvent(d, &next);
-    return next.type == KeyPress && next.xkey.keycode == e.xkey.keycode && next.xkey.time == e.xkey.time;
+    return next.type == KeyPress && next.xkey.keycode == e.xkey.keycode &&
+           next.xkey.time == e.xkey.time;
 }
 
 void InputTranslator::key(XEvent& e, std::vector<ui::InputEvent>& out) {
@@ -196,7 +199,8 @@ void InputTranslator::key(XEvent& e, std::vector<ui::InputEvent>& out) {
             n = Xutf8LookupString(m_ic, &e.xkey, big.data(), n, &keysym, &status);
             press.typed = base::fromUtf8(big.substr(0, static_cast<std::size_t>(std::max(n, 0))));
         } else if (status == XLookupChars || status == XLookupBoth) {
-            press.typed = base::fromUtf8(std::string(bytes, static_cast<std::size_t>(std::max(n, 0))));
+            press.typed =
+                base::fromUtf8(std::string(bytes, static_cast<std::size_t>(std::max(n, 0))));
         }
         if (status != XLookupKeySym && status != XLookupBoth)
             keysym = 0;

@@ -15,15 +15,15 @@ struct NamedKey {
 };
 
 const NamedKey kNamedKeys[] = {
-    {XK_BackSpace, ui::vk::Back},  {XK_Tab, ui::vk::Tab},         {XK_ISO_Left_Tab, ui::vk::Tab},
-    {XK_Return, ui::vk::Return},   {XK_KP_Enter, ui::vk::Return}, {XK_Escape, ui::vk::Escape},
-    {XK_space, ui::vk::Space},     {XK_Prior, ui::vk::Prior},     {XK_KP_Prior, ui::vk::Prior},
-    {XK_Next, ui::vk::Next},       {XK_KP_Next, ui::vk::Next},    {XK_End, ui::vk::End},
-    {XK_KP_End, ui::vk::End},      {XK_Home, ui::vk::Home},       {XK_KP_Home, ui::vk::Home},
-    {XK_Left, ui::vk::Left},       {XK_KP_Left, ui::vk::Left},    {XK_Up, ui::vk::Up},
-    {XK_KP_Up, ui::vk::Up},        {XK_Right, ui::vk::Right},     {XK_KP_Right, ui::vk::Right},
-    {XK_Down, ui::vk::Down},       {XK_KP_Down, ui::vk::Down},    {XK_Insert, ui::vk::Insert},
-    {XK_KP_Insert, ui::vk::Insert}, {XK_Delete, ui::vk::Delete},  {XK_KP_Delete, ui::vk::Delete},
+    {XK_BackSpace, ui::vk::Back},   {XK_Tab, ui::vk::Tab},         {XK_ISO_Left_Tab, ui::vk::Tab},
+    {XK_Return, ui::vk::Return},    {XK_KP_Enter, ui::vk::Return}, {XK_Escape, ui::vk::Escape},
+    {XK_space, ui::vk::Space},      {XK_Prior, ui::vk::Prior},     {XK_KP_Prior, ui::vk::Prior},
+    {XK_Next, ui::vk::Next},        {XK_KP_Next, ui::vk::Next},    {XK_End, ui::vk::End},
+    {XK_KP_End, ui::vk::End},       {XK_Home, ui::vk::Home},       {XK_KP_Home, ui::vk::Home},
+    {XK_Left, ui::vk::Left},        {XK_KP_Left, ui::vk::Left},    {XK_Up, ui::vk::Up},
+    {XK_KP_Up, ui::vk::Up},         {XK_Right, ui::vk::Right},     {XK_KP_Right, ui::vk::Right},
+    {XK_Down, ui::vk::Down},        {XK_KP_Down, ui::vk::Down},    {XK_Insert, ui::vk::Insert},
+    {XK_KP_Insert, ui::vk::Insert}, {XK_Delete, ui::vk::Delete},   {XK_KP_Delete, ui::vk::Delete},
 };
 
 std::wstring printable(const std::wstring& typed) {
@@ -61,9 +61,11 @@ std::vector<ui::InputEvent> keyInputs(const KeyStroke& press) {
     if (!press.down)
         return key ? std::vector<ui::InputEvent>{keyInput} : std::vector<ui::InputEvent>{};
     // Ctrl and Alt make shortcuts and mnemonics, never text.
-    const std::wstring text = press.mods.ctrl || press.mods.alt ? std::wstring() : printable(press.typed);
+    const std::wstring text =
+        press.mods.ctrl || press.mods.alt ? std::wstring() : printable(press.typed);
     if (key == 0)
-        return text.empty() ? std::vector<ui::InputEvent>{} : std::vector<ui::InputEvent>{ui::TextInput{text}};
+        return text.empty() ? std::vector<ui::InputEvent>{}
+                            : std::vector<ui::InputEvent>{ui::TextInput{text}};
     const wchar_t own = ui::translateKey(key, press.mods);
     if (text.empty() || text == std::wstring(1, own))
         return {keyInput};

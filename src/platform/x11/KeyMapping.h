@@ -16,9 +16,9 @@ int virtualKey(unsigned long keysym);
 
 struct KeyStroke {
     bool down = true;
-    unsigned long keysym = 0;       // as looked up with the modifiers ('A' with Shift)
-    unsigned long plainKeysym = 0;  // the key's symbol without modifiers ('a', '1')
-    std::wstring typed;             // the text the key typed, control characters included
+    unsigned long keysym = 0;      // as looked up with the modifiers ('A' with Shift)
+    unsigned long plainKeysym = 0; // the key's symbol without modifiers ('a', '1')
+    std::wstring typed;            // the text the key typed, control characters included
     ui::Modifiers mods;
 };
 

@@ -74,7 +74,8 @@ void MirrorSet::follow(const std::vector<ui::Window*>& tops) {
             if (!w.isVisible())
                 continue;
             WindowMirror* owner = w.owner() ? mirrorFor(*w.owner()) : nullptr;
-            m_mirrors.push_back(std::make_unique<WindowMirror>(m_connection, w, owner ? owner->xWindow() : 0));
+            m_mirrors.push_back(
+                std::make_unique<WindowMirror>(m_connection, w, owner ? owner->xWindow() : 0));
             m = m_mirrors.back().get();
         }
         const base::Rect before = m->rect();
@@ -142,10 +143,12 @@ void MirrorSet::holdPointerForPopup() {
     // still works inside our windows.
     m_pointerHeldBy = holder;
     if (holder)
-        XGrabPointer(d, holder, 1, ButtonPressMask | ButtonReleaseMask | PointerMotionMask, GrabModeAsync,
-                     GrabModeAsync, kNone, kNone, CurrentTime);
+        XGrabPointer(d, holder, 1, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                     GrabModeAsync, GrabModeAsync, kNone, kNone, CurrentTime);
 }
 
-void MirrorSet::refocus() { m_focused = 0; }
+void MirrorSet::refocus() {
+    m_focused = 0;
+}
 
 } // namespace x11

@@ -34,7 +34,8 @@ bool waitFor(Connection& c, Wanted wanted, XEvent& event) {
     for (;;) {
         if (XCheckIfEvent(c.display(), &event, matches, reinterpret_cast<XPointer>(&wanted)))
             return true;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return false;
         pollfd p{c.fd(), POLLIN, 0};
@@ -48,16 +49,19 @@ bool waitFor(Connection& c, Wanted wanted, XEvent& event) {
 std::optional<std::string> SelectionReader::read(Atom selection, Atom target) {
     const Atom property = m_connection.atom(AtomName::Transfer);
     XDeleteProperty(m_connection.display(), m_requestor, property);
-    XConvertSelection(m_connection.display(), selection, target, property, m_requestor, m_connection.lastTime());
+    XConvertSelection(m_connection.display(), selection, target, property, m_requestor,
+                      m_connection.lastTime());
     XEvent e;
-    if (!waitFor(m_connection, {SelectionNotify, m_requestor, selection}, e) || e.xselection.property == kNone)
+    if (!waitFor(m_connection, {SelectionNotify, m_requestor, selection}, e) ||
+        e.xselection.property == kNone)
         return std::nullopt;
     // The owner wrote the property before it answered: what it said about
     // that is old news, and must not pass for the first piece of an
     // incremental transfer.
     XEvent old;
     Wanted written{PropertyNotify, m_requestor, property};
-    while (XCheckIfEvent(m_connection.display(), &old, matches, reinterpret_cast<XPointer>(&written))) {
+    while (XCheckIfEvent(m_connection.display(), &old, matches,
+                         reinterpret_cast<XPointer>(&written))) {
     }
     Atom type = kNone;
     std::optional<std::string> data = take(&type);
@@ -76,8 +80,8 @@ std::optional<std::string> SelectionReader::take(Atom* typeOut) {
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* bytes = nullptr;
-        if (XGetWindowProperty(d, m_requestor, property, offset, 1 << 16, 0, AnyPropertyType, &type, &format, &count,
-                               &after, &bytes) != Success)
+        if (XGetWindowProperty(d, m_requestor, property, offset, 1 << 16, 0, AnyPropertyType, &type,
+                               &format, &count, &after, &bytes) != Success)
             return std::nullopt;
         if (type == kNone) {
             XFree(bytes);

@@ -18,7 +18,8 @@ class SelectionReader {
 public:
     static constexpr int kTimeoutMs = 1000; // per answer and per piece
 
-    SelectionReader(Connection& connection, XID requestor) : m_connection(connection), m_requestor(requestor) {}
+    SelectionReader(Connection& connection, XID requestor)
+        : m_connection(connection), m_requestor(requestor) {}
 
     // The selection's data in `target`, or nullopt when the owner refuses,
     // does not answer in time or goes away.

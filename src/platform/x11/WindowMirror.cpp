@@ -26,7 +26,9 @@ struct MotifHints {
 };
 
 // X windows and the pictures of windows are at least one pixel wide and high.
-int extent(int size) { return std::max(1, size); }
+int extent(int size) {
+    return std::max(1, size);
+}
 
 } // namespace
 
@@ -40,14 +42,17 @@ WindowMirror::WindowMirror(Connection& connection, ui::Window& window, XID trans
     a.event_mask = kEventMask;
     a.background_pixmap = kNone; // no flash of a background before our picture
     a.bit_gravity = NorthWestGravity;
-    m_window = XCreateWindow(d, connection.root(), m_rect.left, m_rect.top, unsigned(extent(m_rect.width())),
-                             unsigned(extent(m_rect.height())), 0, CopyFromParent, InputOutput, CopyFromParent,
+    m_window = XCreateWindow(d, connection.root(), m_rect.left, m_rect.top,
+                             unsigned(extent(m_rect.width())), unsigned(extent(m_rect.height())), 0,
+                             CopyFromParent, InputOutput, CopyFromParent,
                              CWOverrideRedirect | CWEventMask | CWBackPixmap | CWBitGravity, &a);
     if (!m_popup)
         describeToWindowManager(window, transientFor);
 }
 
-WindowMirror::~WindowMirror() { XDestroyWindow(m_connection.display(), m_window); }
+WindowMirror::~WindowMirror() {
+    XDestroyWindow(m_connection.display(), m_window);
+}
 
 void WindowMirror::describeToWindowManager(ui::Window& window, XID transientFor) {
     ::Display* d = m_connection.display();
@@ -67,10 +72,12 @@ void WindowMirror::describeToWindowManager(ui::Window& window, XID transientFor)
     XSetWMProtocols(d, m_window, protocols, 1);
     MotifHints hints;
     const Atom motif = m_connection.atom(AtomName::MotifWmHints);
-    XChangeProperty(d, m_window, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&hints), 5);
-    Atom type = m_connection.atom(transientFor ? AtomName::NetWmTypeDialog : AtomName::NetWmTypeNormal);
-    XChangeProperty(d, m_window, m_connection.atom(AtomName::NetWmWindowType), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&type), 1);
+    XChangeProperty(d, m_window, motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&hints), 5);
+    Atom type =
+        m_connection.atom(transientFor ? AtomName::NetWmTypeDialog : AtomName::NetWmTypeNormal);
+    XChangeProperty(d, m_window, m_connection.atom(AtomName::NetWmWindowType), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&type), 1);
     if (transientFor)
         XSetTransientForHint(d, m_window, transientFor);
 }
@@ -81,10 +88,10 @@ void WindowMirror::setTitle(const std::wstring& title) {
     const std::string utf8 = base::toUtf8(title);
     auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     const int length = static_cast<int>(utf8.size());
-    XChangeProperty(d, m_window, XA_WM_NAME, m_connection.atom(AtomName::Utf8String), 8, PropModeReplace, bytes,
-                    length);
-    XChangeProperty(d, m_window, m_connection.atom(AtomName::NetWmName), m_connection.atom(AtomName::Utf8String),
-                    8, PropModeReplace, bytes, length);
+    XChangeProperty(d, m_window, XA_WM_NAME, m_connection.atom(AtomName::Utf8String), 8,
+                    PropModeReplace, bytes, length);
+    XChangeProperty(d, m_window, m_connection.atom(AtomName::NetWmName),
+                    m_connection.atom(AtomName::Utf8String), 8, PropModeReplace, bytes, length);
 }
 
 bool WindowMirror::follow(ui::Window& window) {
@@ -95,7 +102,8 @@ bool WindowMirror::follow(ui::Window& window) {
     const bool shown = window.isVisible();
     const bool moved = rect != m_rect;
     if (moved)
-        XMoveResizeWindow(d, m_window, rect.left, rect.top, unsigned(extent(rect.width())), unsigned(extent(rect.height())));
+        XMoveResizeWindow(d, m_window, rect.left, rect.top, unsigned(extent(rect.width())),
+                          unsigned(extent(rect.height())));
     if (shown != m_shown) {
         if (shown)
             XMapWindow(d, m_window);
@@ -117,7 +125,9 @@ void WindowMirror::exposed() {
 void WindowMirror::repaint(ui::Window& window, Blitter& blitter) {
     if (!m_viewable || !m_shown)
         return;
-    const bool fresh = m_stale || window.needsPaint() || m_picture.size() != base::Size{extent(m_rect.width()), extent(m_rect.height())};
+    const bool fresh =
+        m_stale || window.needsPaint() ||
+        m_picture.size() != base::Size{extent(m_rect.width()), extent(m_rect.height())};
     if (!fresh && !m_lost)
         return;
     if (fresh)

@@ -255,7 +255,9 @@ void FormulaInterpreter::callCustom(const Token& t, const std::string& name) {
         base::GlobalMemory::free(handle);
     Value value = ok && !m_reentered ? fromRecord(result) : Value::fromError(m_reentered ? ErrorCode::Circular
                                                                                        : ErrorCode::Value);
-    if (result.status == kRecordOk && result.kind == kRecordText)
+    // A text block in the result is the engine's whatever the status says;
+    // freeing checks the handle, so a stale or foreign one is ignored.
+    if (result.kind == kRecordText)
         base::GlobalMemory::free(result.value.text);
     m_stack.push_back(std::move(value));
 }

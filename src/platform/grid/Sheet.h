@@ -164,7 +164,7 @@ public:
     // text contains `what`. Case is ignored for ASCII letters unless matchCase.
     bool find(std::wstring_view what, int col, int row, CellRef& found, bool matchCase = false) const;
 
-    // Parts, for the file format and the view.
+    // The pieces of the sheet, for the file format and the view.
     const CellStore& cells() const;
     const FormatLayers& formats() const;
     FormatLayers& formats();

@@ -11,11 +11,10 @@
 
 namespace {
 
+// Hands its first argument back as the result, texts included.
 long echo(grid::FunctionRecord* result, grid::FunctionRecord* args, short count) {
-    *result = count > 0 ? args[0] : grid::FunctionRecord{};
-    if (result->kind == grid::kRecordText)
-        result->value.text = nullptr; // the argument's block belongs to the engine
-    result->status = result->kind == grid::kRecordText ? grid::kRecordError : result->status;
+    if (count > 0)
+        *result = args[0];
     return 1;
 }
 

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgCase{0, L"describe()", L""}));
 
 TEST(CustomFunctionResults, ResultRecordsBecomeValues) {
+    std::size_t blocksBefore = base::GlobalMemory::liveBlocks();
     Sheet sheet;
     sheet.setText(2, 2, L"from B2");
     struct Case {
@@ -87,12 +88,14 @@ TEST(CustomFunctionResults, ResultRecordsBecomeValues) {
         {"FAILED", [](FunctionRecord* r, FunctionRecord*, short) { r->status = kRecordError; return 1L; }, L"#VALUE!"},
         {"NOTHING", [](FunctionRecord*, FunctionRecord*, short) { return 1L; }, L""},
         {"REFUSED", [](FunctionRecord* r, FunctionRecord*, short) { r->status = 0; return 0L; }, L"#VALUE!"},
+        {"ECHO", [](FunctionRecord* r, FunctionRecord* a, short) { *r = a[0]; return 1L; }, L"echoed"},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(sheet.addCustomFunction(c.name, 0, 0, c.fn, 0));
-        ASSERT_TRUE(sheet.setFormula(1, 1, base::fromUtf8(c.name) + L"()"));
+        ASSERT_TRUE(sheet.addCustomFunction(c.name, 0, 1, c.fn, 0));
+        ASSERT_TRUE(sheet.setFormula(1, 1, base::fromUtf8(c.name) + L"(\"echoed\")"));
         EXPECT_EQ(sheet.text(1, 1), c.shown) << c.name;
     }
+    EXPECT_EQ(base::GlobalMemory::liveBlocks(), blocksBefore);
 }
 
 TEST(CustomFunctionRegistry, NamesArgumentCountsAndLateRegistration) {

@@ -251,14 +251,16 @@ void FormulaInterpreter::callCustom(const Token& t, const std::string& name) {
     long ok = callback(&result, args.data(), static_cast<short>(args.size()));
 
     saved.swap(m_stack);
-    for (auto handle : blocks)
-        base::GlobalMemory::free(handle);
+    // The result is read before the argument blocks go, since a callback may
+    // hand an argument's text back as its result.
     Value value = ok && !m_reentered ? fromRecord(result) : Value::fromError(m_reentered ? ErrorCode::Circular
                                                                                        : ErrorCode::Value);
     // A text block in the result is the engine's whatever the status says;
     // freeing checks the handle, so a stale or foreign one is ignored.
     if (result.kind == kRecordText)
         base::GlobalMemory::free(result.value.text);
+    for (auto handle : blocks)
+        base::GlobalMemory::free(handle);
     m_stack.push_back(std::move(value));
 }
 

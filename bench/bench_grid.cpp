@@ -3,6 +3,8 @@
 // against libixion, inserting a row and finding text against the same work
 // on plain containers. Each benchmark reports both times and the ratio.
 
+#include "BenchSupport.h"
+
 #include "platform/base/Text.h"
 #include "platform/grid/Sheet.h"
 
@@ -13,33 +15,14 @@
 #include <ixion/model_context.hpp>
 
 #include <algorithm>
-#include <chrono>
-#include <malloc.h>
 #include <pthread.h>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Each measured piece starts with the freed memory of the previous one given
-// back to the system, so that whichever runs second does not get the other's
-// pages for free: both pay for fresh memory alike.
-double seconds(const std::function<void()>& work) {
-    malloc_trim(0);
-    auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void report(benchmark::State& state, double ours, double peer, const char* peerName) {
-    state.SetIterationTime(ours);
-    state.counters["ours_ms"] = ours * 1e3;
-    state.counters[std::string(peerName) + "_ms"] = peer * 1e3;
-    state.counters["ratio"] = ours / peer;
-}
+using bench::report;
+using bench::seconds;
 
 // --- Filling 100,000 rows by 10 columns with text ------------------------------
 

@@ -4,6 +4,8 @@
 // against copying the same pixels (the memory bound). Each benchmark reports
 // both times and the ratio.
 
+#include "BenchSupport.h"
+
 #include "platform/base/Text.h"
 #include "platform/paint/Bitmap.h"
 #include "platform/paint/BmpReader.h"
@@ -16,28 +18,14 @@
 #include <pango/pangocairo.h>
 #include <stb/stb_image.h>
 
-#include <chrono>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(const std::function<void()>& work) {
-    auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void report(benchmark::State& state, double ours, double peer, const char* peerName) {
-    state.SetIterationTime(ours);
-    state.counters["ours_ms"] = ours * 1e3;
-    state.counters[std::string(peerName) + "_ms"] = peer * 1e3;
-    state.counters["ratio"] = ours / peer;
-}
+using bench::report;
+using bench::seconds;
 
 // --- The texts of a grid of 2,000 rows by 5 columns, measured again --------------
 

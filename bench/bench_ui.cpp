@@ -2,6 +2,8 @@
 // destroying a dialog of 200 controls, and painting one of 100 controls,
 // each against the 16.7 ms of one frame at 60 Hz.
 
+#include "BenchSupport.h"
+
 #include "platform/paint/Canvas.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialog.h"
@@ -14,8 +16,6 @@
 #include <string>
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // A dialog of n controls in a grid of rows: labels, edits, check boxes,
 // combo boxes and buttons, as a large data dialog has them.
@@ -49,42 +49,52 @@ Resources& resources() {
     return r;
 }
 
-void reportFrameFraction(benchmark::State& state) {
-    // Elapsed time per iteration over the frame time.
-    state.counters["frame_fraction"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds,
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_CreateLayOutDestroy200(benchmark::State& state) {
     resources();
+    double total = 0;
     for (auto _ : state) {
-        ui::Dialog d(9901);
-        d.createModeless();
-        ui::WindowPosBatch batch;
-        for (ui::Window* c : d.children())
-            batch.add(*c, c->windowRect().offset(5, 3));
-        batch.apply();
-        d.destroy();
-        ui::app().processPending();
+        const double t = bench::seconds([] {
+            ui::Dialog d(9901);
+            d.createModeless();
+            ui::WindowPosBatch batch;
+            for (ui::Window* c : d.children())
+                batch.add(*c, c->windowRect().offset(5, 3));
+            batch.apply();
+            d.destroy();
+            ui::app().processPending();
+        });
+        state.SetIterationTime(t);
+        total += t;
     }
-    reportFrameFraction(state);
+    bench::reportFrameShare(state, "create, lay out and destroy 200 controls", total / double(state.iterations()));
 }
-BENCHMARK(BM_CreateLayOutDestroy200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateLayOutDestroy200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Paint100(benchmark::State& state) {
     resources();
     ui::Dialog d(9902);
     d.createModeless();
+    double total = 0;
     for (auto _ : state) {
-        paint::Canvas c = ui::renderWindow(d);
-        benchmark::DoNotOptimize(c.pixel(1, 1));
+        const double t = bench::seconds([&] {
+            paint::Canvas c = ui::renderWindow(d);
+            benchmark::DoNotOptimize(c.pixel(1, 1));
+        });
+        state.SetIterationTime(t);
+        total += t;
     }
-    reportFrameFraction(state);
+    bench::reportFrameShare(state, "paint 100 controls", total / double(state.iterations()));
     d.destroy();
     ui::app().processPending();
 }
-BENCHMARK(BM_Paint100)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Paint100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    bench::printFrameShares();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Timing helpers the benchmark programs share: the time of one piece of
+// work, our time beside a peer's with the ratio, and a time as a share of
+// one frame at 60 Hz, printed once the benchmarks have run.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace bench {
+
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Seconds that work takes. Memory freed before is given back to the system
+// first, so that whichever side runs second does not get the other's pages
+// for free: both pay for fresh memory alike.
+double seconds(const std::function<void()>& work);
+
+// Our time is the iteration's time; both times in milliseconds and their
+// ratio become counters.
+void report(benchmark::State& state, double ours, double peer, const char* peerName);
+
+// After the loop: the mean time of one piece of work and its share of a
+// frame become counters, and the benchmark's last run is kept for
+// printFrameShares.
+void reportFrameShare(benchmark::State& state, const std::string& what, double meanSeconds);
+
+// Prints "WHAT: X ms = Y % of a 16.7 ms frame" for every benchmark that
+// reported a frame share, in the order they first ran.
+void printFrameShares();
+
+} // namespace bench

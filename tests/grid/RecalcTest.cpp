@@ -83,3 +83,43 @@ TEST_F(TwoGroups, ClearingARangeRecalculatesItsReaders) {
 }
 
 } // namespace
+
+namespace {
+
+// Records what a view would repaint.
+struct Damage : SheetListener {
+    std::vector<CellRange> cells;
+    int layouts = 0;
+    void cellsChanged(const CellRange& area) override { cells.push_back(area); }
+    void layoutChanged() override { ++layouts; }
+    bool touched(int col, int row) const {
+        return std::any_of(cells.begin(), cells.end(), [&](const CellRange& r) { return r.contains(col, row); });
+    }
+};
+
+TEST(SheetListeners, ViewHearsChangedCellsRecalculatedFormulasAndLayout) {
+    Sheet sheet;
+    Damage damage;
+    sheet.setListener(&damage);
+    sheet.setFormula(2, 1, L"A1*2");
+    sheet.setText(5, 5, L"unrelated");
+    damage.cells.clear();
+    sheet.setText(1, 1, L"4");
+    EXPECT_TRUE(damage.touched(1, 1));
+    EXPECT_TRUE(damage.touched(2, 1)) << "the recalculated formula";
+    EXPECT_FALSE(damage.touched(5, 5));
+    sheet.setFont(3, kAll, 3, kAll, Font{L"Tahoma", 15, 700});
+    EXPECT_TRUE(damage.touched(3, 90));
+    EXPECT_EQ(damage.layouts, 0);
+    int before = damage.layouts;
+    sheet.insertRows(1, 1);
+    sheet.setColumnWidth(2, 20);
+    sheet.addSpan(1, 1, 2, 1);
+    EXPECT_EQ(damage.layouts - before, 3);
+    std::size_t heard = damage.cells.size();
+    sheet.setListener(nullptr);
+    sheet.setText(1, 1, L"5");
+    EXPECT_EQ(damage.cells.size(), heard);
+}
+
+} // namespace

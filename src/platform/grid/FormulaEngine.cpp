@@ -304,6 +304,8 @@ void FormulaEngine::compute(std::uint32_t id) {
     after.result = std::move(value);
     if (after.stamp == after.evalStamp)
         after.dirty = false;
+    if (m_listener)
+        m_listener->cellsChanged({after.at.col, after.at.row, after.at.col, after.at.row});
 }
 
 void FormulaEngine::applyMap(const ReferenceMap& map) {

@@ -17,6 +17,7 @@
 #include "platform/grid/FormulaInterpreter.h"
 #include "platform/grid/FormulaLexer.h"
 #include "platform/grid/FormulaParser.h"
+#include "platform/grid/SheetListener.h"
 
 #include <memory>
 #include <string_view>
@@ -62,6 +63,8 @@ public:
     bool busy() const { return m_busy; }
 
     CustomFunctions& customFunctions() { return m_functions; }
+    // Told of every recalculated formula cell; null for none.
+    void setListener(SheetListener* listener) { m_listener = listener; }
 
     // Structural edits: adjust the references of every formula; the cells
     // have already been moved in the store. Deleted targets become #REF!.
@@ -119,6 +122,7 @@ private:
     bool m_autoRecalc = true;
     bool m_busy = false;
     bool m_reentered = false;
+    SheetListener* m_listener = nullptr;
     std::uint64_t m_evaluations = 0;
 };
 

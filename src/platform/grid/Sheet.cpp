@@ -53,6 +53,7 @@ struct Sheet::Data {
     int rows = kDefaultRows;
     int cols = kDefaultColumns;
     const TextMeasure* measure = nullptr;
+    SheetListener* listener = nullptr;
 };
 
 Sheet::Sheet() : m(std::make_unique<Data>()) {}
@@ -65,6 +66,10 @@ bool Sheet::swapContent(Sheet& other) {
     std::swap(m, other.m);
     std::swap(m->engine.customFunctions(), other.m->engine.customFunctions());
     std::swap(m->measure, other.m->measure);
+    std::swap(m->listener, other.m->listener);
+    m->engine.setListener(m->listener);
+    other.m->engine.setListener(other.m->listener);
+    layoutChanged();
     return true;
 }
 
@@ -119,6 +124,7 @@ bool Sheet::setRowCount(int rows) {
         m->engine.rangeChanged(gone);
     }
     m->rows = rows;
+    layoutChanged();
     return true;
 }
 
@@ -134,6 +140,7 @@ bool Sheet::setColumnCount(int cols) {
         m->engine.rangeChanged(gone);
     }
     m->cols = cols;
+    layoutChanged();
     return true;
 }
 
@@ -155,6 +162,7 @@ bool Sheet::storeText(Cell* cell, int col, int row, std::string value) {
     cell->setValueText(std::move(value));
     if (cell->isEmpty())
         m->cells.erase(col, row);
+    cellsChanged({col, row, col, row});
     m->engine.cellChanged(col, row);
     return true;
 }
@@ -249,7 +257,10 @@ bool Sheet::setFormula(int col, int row, std::wstring_view formula) {
     std::string text = cellUtf8(formula);
     if (text.find_first_not_of(" =") == std::string::npos)
         return storeText(col, row, {});
-    return m->engine.setFormula(col, row, text);
+    if (!m->engine.setFormula(col, row, text))
+        return false;
+    cellsChanged({col, row, col, row});
+    return true;
 }
 
 bool Sheet::setTag(int col, int row, std::wstring_view tag) {
@@ -378,6 +389,7 @@ bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
     });
     for (CellRef ref : emptied)
         m->cells.erase(ref.col, ref.row);
+    cellsChanged(range);
     m->engine.rangeChanged(range);
     return true;
 }
@@ -392,6 +404,7 @@ bool Sheet::applyStyle(int c1, int r1, int c2, int r2, const CellStyle& patch) {
     m->formats.apply({allCols ? kAll : range.col1, allRows ? kAll : range.row1, allCols ? kAll : range.col2,
                       allRows ? kAll : range.row2},
                      patch);
+    cellsChanged({allCols ? 0 : range.col1, allRows ? 0 : range.row1, range.col2, range.row2});
     return true;
 }
 
@@ -462,10 +475,18 @@ Border Sheet::borderAt(int col, int row) const {
 bool Sheet::addSpan(int col, int row, int numCols, int numRows) {
     col = normalizeIndex(col);
     row = normalizeIndex(row);
-    return writable(col, row) && m->spans.add(col, row, numCols, numRows);
+    if (!writable(col, row) || !m->spans.add(col, row, numCols, numRows))
+        return false;
+    layoutChanged();
+    return true;
 }
 
-bool Sheet::removeSpan(int col, int row) { return m->spans.remove(normalizeIndex(col), normalizeIndex(row)); }
+bool Sheet::removeSpan(int col, int row) {
+    if (!m->spans.remove(normalizeIndex(col), normalizeIndex(row)))
+        return false;
+    layoutChanged();
+    return true;
+}
 
 bool Sheet::getSpan(int col, int row, CellRef& anchor, int& numCols, int& numRows) const {
     const CellRange* span = m->spans.find(normalizeIndex(col), normalizeIndex(row));
@@ -483,7 +504,25 @@ const TextMeasure& Sheet::measure() const {
     return m->measure ? *m->measure : FallbackTextMeasure::instance();
 }
 
-void Sheet::setTextMeasure(const TextMeasure* measure) { m->measure = measure; }
+void Sheet::setTextMeasure(const TextMeasure* measure) {
+    m->measure = measure;
+    layoutChanged();
+}
+
+void Sheet::setListener(SheetListener* listener) {
+    m->listener = listener;
+    m->engine.setListener(listener);
+}
+
+void Sheet::cellsChanged(const CellRange& area) const {
+    if (m->listener)
+        m->listener->cellsChanged(area);
+}
+
+void Sheet::layoutChanged() const {
+    if (m->listener)
+        m->listener->layoutChanged();
+}
 
 double Sheet::pixelsToWidth(int pixels) const {
     Font font = m->formats.sheetStyle().font.value_or(Font{});
@@ -507,6 +546,7 @@ bool Sheet::setLineSize(LineSizes& sizes, int count, int line, double units) {
     } else {
         sizes.set(line, units);
     }
+    layoutChanged();
     return true;
 }
 
@@ -579,6 +619,7 @@ bool Sheet::setOption(int number, bool on) {
         return false;
     if (number == kOptAutoRecalc)
         m->engine.setAutoRecalc(on);
+    layoutChanged();
     return true;
 }
 
@@ -632,6 +673,7 @@ bool Sheet::insertLines(bool rows, int at, int count) {
     if (!structural(rows ? ReferenceMap::insertRows(at, count) : ReferenceMap::insertColumns(at, count)))
         return false;
     lines += count;
+    layoutChanged();
     return true;
 }
 
@@ -643,6 +685,7 @@ bool Sheet::deleteLines(bool rows, int at, int count) {
     if (!structural(rows ? ReferenceMap::deleteRows(at, count) : ReferenceMap::deleteColumns(at, count)))
         return false;
     lines -= count;
+    layoutChanged();
     return true;
 }
 
@@ -650,8 +693,12 @@ bool Sheet::moveLines(bool rows, int first, int last, int to) {
     int lines = rows ? m->rows : m->cols;
     if (first < 1 || last < first || last > lines || to < 1 || to + (last - first) > lines)
         return false;
-    return to == first ||
-           structural(rows ? ReferenceMap::moveRows(first, last, to) : ReferenceMap::moveColumns(first, last, to));
+    if (to == first)
+        return true;
+    if (!structural(rows ? ReferenceMap::moveRows(first, last, to) : ReferenceMap::moveColumns(first, last, to)))
+        return false;
+    layoutChanged();
+    return true;
 }
 
 bool Sheet::insertRows(int row, int count) { return insertLines(true, row, count); }
@@ -710,6 +757,7 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
             cell.formula = m->engine.cloneShifted(copy.formula, dCol, dRow, copy.at);
     }
     addSpansShifted(spans, dCol, dRow);
+    layoutChanged();
     m->engine.rangeChanged(dest);
     m->engine.setAutoRecalc(option(kOptAutoRecalc));
     return true;
@@ -729,6 +777,7 @@ bool Sheet::moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
         m->cells.obtain(ref.col + dCol, ref.row + dRow, m->cols) = std::move(cell);
     }
     addSpansShifted(spans, dCol, dRow);
+    layoutChanged();
     m->engine.applyMap(ReferenceMap::moveBlock(src, dest.col1, dest.row1));
     m->engine.setAutoRecalc(option(kOptAutoRecalc));
     return true;

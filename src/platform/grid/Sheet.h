@@ -14,6 +14,7 @@
 #include "platform/grid/FormatLayers.h"
 #include "platform/grid/FormulaEngine.h"
 #include "platform/grid/LineSizes.h"
+#include "platform/grid/SheetListener.h"
 #include "platform/grid/SheetSettings.h"
 #include "platform/grid/SpanList.h"
 #include "platform/grid/TextMeasure.h"
@@ -123,6 +124,9 @@ public:
     double rowTextHeight(int row) const;
     // Null restores the deterministic fallback. The measure must outlive the sheet.
     void setTextMeasure(const TextMeasure* measure);
+    // The view's listener (null for none); it stays with the sheet across
+    // loads, like the measure, and must outlive it or be removed first.
+    void setListener(SheetListener* listener);
 
     // Options, settings, action keys, look.
     bool option(int number) const;
@@ -182,7 +186,7 @@ private:
     bool rangeFor(int c1, int r1, int c2, int r2, CellRange& out) const;
     bool applyStyle(int c1, int r1, int c2, int r2, const CellStyle& patch);
     bool structural(const class ReferenceMap& map);
-    static bool setLineSize(LineSizes& sizes, int count, int line, double units);
+    bool setLineSize(LineSizes& sizes, int count, int line, double units);
     bool insertLines(bool rows, int at, int count);
     bool deleteLines(bool rows, int at, int count);
     bool moveLines(bool rows, int first, int last, int to);
@@ -196,6 +200,8 @@ private:
     std::string valueText(int col, int row) const;
     void dropCells(const CellRange& range);
     const TextMeasure& measure() const;
+    void cellsChanged(const CellRange& area) const;
+    void layoutChanged() const;
 
     std::unique_ptr<Data> m;
 };

@@ -22,8 +22,9 @@ const Row* CellStore::row(int row) const {
 
 Row* CellStore::row(int r) { return const_cast<Row*>(static_cast<const CellStore*>(this)->row(r)); }
 
-int CellStore::nextRow(int row) const {
-    for (std::size_t r = static_cast<std::size_t>(std::max(row, 0)); r < m_index.size(); ++r)
+int CellStore::nextRow(int row, int last) const {
+    std::size_t end = std::min(m_index.size(), static_cast<std::size_t>(std::max(last, -1) + 1));
+    for (std::size_t r = static_cast<std::size_t>(std::max(row, 0)); r < end; ++r)
         if (m_index[r])
             return static_cast<int>(r);
     return -1;
@@ -107,7 +108,7 @@ std::size_t CellStore::cellCount() const {
 }
 
 void CellStore::forEachIn(const CellRange& range, const std::function<bool(int row, Cell& cell)>& visit) {
-    for (int r = nextRow(range.row1); r >= 0 && r <= range.row2; r = nextRow(r + 1)) {
+    for (int r = nextRow(range.row1, range.row2); r >= 0; r = nextRow(r + 1, range.row2)) {
         Row& data = *row(r);
         for (auto c = data.lowerBound(range.col1); c != data.cells.end() && c->col <= range.col2; ++c)
             if (!visit(r, *c))
@@ -169,7 +170,7 @@ void CellStore::remapColumns(const ReferenceMap& map, int firstAffected, std::ve
 
 std::vector<std::pair<CellRef, Cell>> CellStore::extract(const CellRange& range) {
     std::vector<std::pair<CellRef, Cell>> out;
-    for (int r = nextRow(range.row1); r >= 0 && r <= range.row2; r = nextRow(r + 1)) {
+    for (int r = nextRow(range.row1, range.row2); r >= 0; r = nextRow(r + 1, range.row2)) {
         auto& cells = row(r)->cells;
         auto from = row(r)->lowerBound(range.col1);
         auto to = from;

@@ -33,8 +33,8 @@ public:
     void erase(int col, int row);
     void clear();
 
-    // The first filled row at or after `row`, or -1.
-    int nextRow(int row) const;
+    // The first filled row from `row` to `last`, or -1.
+    int nextRow(int row, int last = kMaxRows) const;
     const Row* row(int row) const;
     Row* row(int row);
     std::size_t cellCount() const;

@@ -1,5 +1,7 @@
 #include "core/DialogHelpers.h"
 
+#include "core/CButtonST.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
@@ -36,3 +38,26 @@ bool FillList(ui::Dialog* dialog, int id, const Qvx_StringArray& items) {
 bool ShowOrHideCtrl(ui::Dialog* dialog, int id, bool show) { return dialog && dialog->showItem(id, show); }
 
 bool EnDisCtrl(ui::Dialog* dialog, int id, bool enable) { return dialog && dialog->enableItem(id, enable); }
+
+bool resizeCtrl(ui::Window* window, int id, int left, int top, int right, int bottom) {
+    ui::Window* control = window ? window->child(id) : nullptr;
+    if (!control)
+        return false;
+    base::Rect r = control->windowRect();
+    control->setWindowRect({r.left + left, r.top + top, r.right + right, r.bottom + bottom});
+    return true;
+}
+
+bool CreateImageCheck(ui::Dialog* dialog, int id, int icon, const Qvx_String& tooltip) {
+    auto* box = dialog ? dialog->itemAs<ui::Button>(id) : nullptr;
+    if (!box || box->kind() != ui::Button::Kind::Check)
+        return false;
+    box->modifyStyle(0, ui::bs::PushLike | ui::bs::Icon);
+    CButtonST button;
+    button.SubclassDlgItem(id, dialog);
+    button.SetIcon(icon);
+    if (!tooltip.isEmpty())
+        button.SetTooltipText(tooltip, true);
+    button.Invalidate();
+    return true;
+}

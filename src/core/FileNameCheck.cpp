@@ -1,9 +1,10 @@
 #include "core/FileNameCheck.h"
 
 #include "core/CaseFold.h"
-#include "core/CommandLine.h"
 #include "core/Texts.h"
 #include "platform/base/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageBox.h"
 
 namespace core {
 
@@ -84,6 +85,6 @@ bool warnInvalidFileName(const Qvx_String& name) {
     if (core::currentWarning())
         core::currentWarning()(caption, message);
     else
-        core::commandLine().write((caption + L": " + message + L"\n").str());
+        ui::messageBox(ui::app().activeWindow(), message.str(), caption.str(), ui::mb::Ok | ui::mb::IconWarning);
     return true;
 }

@@ -18,8 +18,9 @@ FileNameProblem checkFileName(const Qvx_String& name);
 // The dialog text number that explains a problem.
 int fileNameProblemText(FileNameProblem problem);
 
-// Receives the warning of warnInvalidFileName (caption and message). The
-// dialogs install a message box; the default prints on the command line.
+// Receives the warning of warnInvalidFileName (caption and message) in
+// place of the default, a warning message box over the active window that
+// the user (or a script, with "answer ok") closes. Null restores the default.
 using FileNameWarning = std::function<void(const Qvx_String& caption, const Qvx_String& message)>;
 void setFileNameWarning(FileNameWarning warning);
 

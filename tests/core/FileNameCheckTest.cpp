@@ -1,5 +1,7 @@
 #include "core/FileNameCheck.h"
 #include "core/Texts.h"
+#include "platform/ui/MessageBox.h"
+#include "ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +60,26 @@ TEST(FileNameCheck, WarningNamesTheProblem) {
                          FileNameProblem::ReservedCharacter, FileNameProblem::DeviceName,
                          FileNameProblem::TrailingDotOrBlank, FileNameProblem::TooLong})
         EXPECT_TRUE(hasDialString(core::fileNameProblemText(problem)));
+}
+
+using WarningBox = UiTest;
+
+TEST_F(WarningBox, ByDefaultAWarningMessageBoxShowsTheProblemAndOkClosesIt) {
+    std::wstring caption, text;
+    unsigned type = 0;
+    then([&](ui::ScriptedInput& in) {
+        auto* box = dynamic_cast<ui::MessageBoxDialog*>(ui::app().activeWindow());
+        ASSERT_NE(box, nullptr);
+        caption = box->text();
+        text = box->message();
+        type = box->type();
+        in.push(ui::synth::click(*box->item(ui::id::Ok)));
+    });
+    EXPECT_TRUE(warnInvalidFileName(L"LPT1"));
+    EXPECT_EQ(caption, dialString(884).str());
+    EXPECT_EQ(text, L"\"LPT1\"\n" + dialString(1905).str());
+    EXPECT_EQ(type & ui::mb::IconMask, ui::mb::IconWarning);
+    EXPECT_EQ(ui::app().activeWindow(), nullptr) << "the box is gone";
 }
 
 } // namespace

@@ -63,12 +63,13 @@ bool ComboBox::deleteString(int index) {
     if (index < 0 || index >= count())
         return false;
     m_items.erase(m_items.begin() + index);
-    if (m_cur == index) {
+    bool wasCurrent = m_cur == index;
+    if (wasCurrent)
         m_cur = -1;
-        showSelectedText();
-    } else if (m_cur > index) {
+    else if (m_cur > index)
         --m_cur;
-    }
+    if (wasCurrent || m_showChecked)
+        showSelectedText();
     invalidate();
     return true;
 }
@@ -117,6 +118,11 @@ int ComboBox::findString(int start, const std::wstring& prefix) const {
 }
 
 void ComboBox::showSelectedText() {
+    if (m_showChecked && kind() == Kind::DropDownList) {
+        setTextSilently(checkedSummary());
+        invalidate();
+        return;
+    }
     std::wstring t = m_cur >= 0 ? m_items[m_cur].text : (isEditable() ? m_edit.text() : std::wstring{});
     if (isEditable()) {
         m_edit.setText(t);
@@ -162,12 +168,80 @@ void ComboBox::onTextChanged() {
     int i = findStringExact(-1, text());
     m_cur = i;
     setTextSilently(i >= 0 ? m_items[i].text : std::wstring{});
+    if (m_showChecked)
+        showSelectedText();
+}
+
+void ComboBox::setCheckBoxes(bool on) {
+    m_checkBoxes = on;
+    invalidate();
+}
+
+bool ComboBox::isItemChecked(int index) const { return index >= 0 && index < count() && m_items[index].checked; }
+
+bool ComboBox::setItemChecked(int index, bool checked) {
+    if (index < 0 || index >= count())
+        return false;
+    m_items[index].checked = checked;
+    if (m_dropList)
+        m_dropList->setItemChecked(index, checked);
+    if (m_showChecked)
+        showSelectedText();
+    invalidate();
+    return true;
+}
+
+void ComboBox::showCheckedItems(bool on, std::wstring separator) {
+    m_showChecked = on;
+    m_separator = std::move(separator);
+    showSelectedText();
+}
+
+std::wstring ComboBox::checkedSummary() const {
+    std::wstring out;
+    for (const auto& item : m_items) {
+        if (!item.checked)
+            continue;
+        if (!out.empty())
+            out += m_separator;
+        out += item.text;
+    }
+    return out;
+}
+
+void ComboBox::setPictureSize(Size size) {
+    m_pictureSize = size;
+    invalidate();
+}
+
+bool ComboBox::setItemPicture(int index, std::shared_ptr<const paint::Bitmap> picture) {
+    if (index < 0 || index >= count())
+        return false;
+    m_items[index].picture = std::move(picture);
+    invalidate();
+    return true;
+}
+
+const paint::Bitmap* ComboBox::itemPicture(int index) const {
+    return index >= 0 && index < count() ? m_items[index].picture.get() : nullptr;
+}
+
+void ComboBox::userToggle(int index) {
+    if (!m_checkBoxes || index < 0 || index >= count())
+        return;
+    m_items[index].checked = !m_items[index].checked;
+    if (m_showChecked)
+        showSelectedText();
+    invalidate();
+    notifyParent(notify::CheckChange);
 }
 
 int ComboBox::closedHeight() const {
     if (kind() == Kind::Simple)
         return std::min(windowRect().height(), lineHeight(font()) + 8);
-    return std::min(windowRect().height(), metrics::comboClosedHeight);
+    int field = m_pictureSize.height > 0 ? std::max(metrics::comboClosedHeight, m_pictureSize.height + 8)
+                                         : metrics::comboClosedHeight;
+    return std::min(windowRect().height(), field);
 }
 
 Rect ComboBox::arrowRect() const {
@@ -220,7 +294,7 @@ void ComboBox::showDropDown(bool show) {
     auto* list = new ListBox();
     list->setDeleteWithWindow(true);
     Rect screen = screenRect();
-    int itemH = lineHeight(font()) + 3;
+    int itemH = ListBox::rowHeight(font(), m_pictureSize);
     int want = std::max(1, count()) * itemH + 2;
     int room = std::max(itemH + 2, droppedHeight() - closedHeight());
     CreateParams p;
@@ -231,8 +305,10 @@ void ComboBox::showDropDown(bool show) {
     p.owner = topLevel();
     list->create(p);
     list->setFont(font());
+    list->setCheckBoxes(m_checkBoxes);
+    list->setPictureSize(m_pictureSize);
     for (const auto& item : m_items)
-        list->addString(item.text);
+        list->addItem(item);
     list->setCurSel(m_cur);
     WindowHandle self = handle();
     list->setDropListCallbacks(
@@ -243,6 +319,10 @@ void ComboBox::showDropDown(bool show) {
         [self] {
             if (auto* c = dynamic_cast<ComboBox*>(self.get()))
                 c->closeDropDown(false, -1);
+        },
+        [self](int index) {
+            if (auto* c = dynamic_cast<ComboBox*>(self.get()))
+                c->userToggle(index);
         });
     m_dropList = list;
     list->show(true);
@@ -333,6 +413,8 @@ void ComboBox::onKey(const KeyEvent& e) {
             userSelect(0);
         else if (e.key == vk::End && count() > 0)
             userSelect(count() - 1);
+        else if (e.key == vk::Space)
+            userToggle(m_cur);
         return;
     }
     bool changed = false;

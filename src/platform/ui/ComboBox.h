@@ -2,7 +2,8 @@
 // The combo box in its three kinds: simple (edit and list always shown),
 // drop-down (edit with a dropped list) and drop-down list (a choice that
 // cannot be typed into). The window rectangle includes the extent of the
-// dropped list; only the closed part at the top reacts to the mouse.
+// dropped list; only the closed part at the top reacts to the mouse. The
+// drop-down kinds can show a check box and a picture before each item.
 
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextEditModel.h"
@@ -42,6 +43,25 @@ public:
     void setEditSel(int start, int end);
     void setLimitText(int maxChars);
 
+    // Check boxes before the items (drop-down kinds). A click on an item's
+    // box in the dropped list, or Space, toggles the check of the item under
+    // the keyboard (the selected one while closed) and the list stays open;
+    // the parent hears notify::CheckChange.
+    void setCheckBoxes(bool on);
+    bool hasCheckBoxes() const { return m_checkBoxes; }
+    bool isItemChecked(int index) const;
+    bool setItemChecked(int index, bool checked); // no notification
+    // A drop-down list shows, instead of its selection, the checked items'
+    // texts joined by `separator`; its window text is that summary.
+    void showCheckedItems(bool on, std::wstring separator = L", ");
+    bool showsCheckedItems() const { return m_showChecked; }
+    // Pictures before the item texts, fitted into `size`; the rows and the
+    // closed part grow to hold them.
+    void setPictureSize(Size size);
+    bool setItemPicture(int index, std::shared_ptr<const paint::Bitmap> picture);
+    const paint::Bitmap* itemPicture(int index) const; // null without one
+    Size pictureSize() const { return m_pictureSize; }
+
     // Height of the closed part, and of the whole window with the dropped list.
     int closedHeight() const;
     int droppedHeight() const { return windowRect().height(); }
@@ -69,14 +89,20 @@ protected:
 
 private:
     void userSelect(int index);
+    void userToggle(int index);
     void closeDropDown(bool chosen, int index);
     void editChanged();
     void showSelectedText();
+    std::wstring checkedSummary() const;
     std::vector<ListBox::Item> m_items;
     int m_cur = -1;
     TextEditModel m_edit;
     ListBox* m_dropList = nullptr;
     bool m_selecting = false;
+    bool m_checkBoxes = false;
+    bool m_showChecked = false;
+    std::wstring m_separator;
+    Size m_pictureSize;
 };
 
 } // namespace ui

@@ -84,6 +84,25 @@ void paintPushFace(paint::Canvas& c, const Button& b, bool pressed) {
         c.focusRect(r.inflate(-4, -4));
 }
 
+// Draws an item's check box and picture at the left of its row and returns
+// where its text starts.
+int paintItemLead(paint::Canvas& c, const Rect& row, const ListBox::Item& item, bool checkBox, Size picture,
+                  bool enabled) {
+    int x = row.left;
+    if (checkBox) {
+        look::checkGlyph(c, {x + 2, row.top + (row.height() - 13) / 2}, item.checked ? 1 : 0, enabled, false);
+        x += 17;
+    }
+    if (picture.width > 0 && picture.height > 0) {
+        x += 2;
+        if (item.picture && !item.picture->isNull())
+            c.drawImageFitted(Rect::fromSize(x, row.top + (row.height() - picture.height) / 2, picture.width, picture.height),
+                              *item.picture);
+        x += picture.width + 2;
+    }
+    return x;
+}
+
 } // namespace
 
 // ---- static ----------------------------------------------------------------
@@ -215,6 +234,9 @@ void ComboBox::onPaint(paint::Canvas& canvas) {
     base::Color fg = sysColor(enabled ? SysColor::WindowText : SysColor::GrayText);
     const std::wstring& shown = isEditable() ? m_edit.text() : text();
     bool focused = hasFocus() && !isDropped();
+    bool itemShown = !isEditable() && !m_showChecked && m_cur >= 0;
+    if (itemShown && (m_checkBoxes || m_pictureSize.width > 0))
+        textRect.left = paintItemLead(canvas, textRect, m_items[m_cur], m_checkBoxes, m_pictureSize, enabled);
     if (!isEditable() && focused) {
         canvas.fillRect(textRect, sysColor(SysColor::Highlight));
         fg = sysColor(SysColor::HighlightText);
@@ -259,6 +281,7 @@ void ListBox::onPaint(paint::Canvas& canvas) {
     bool scroll = (style() & ws::VScroll) && count() > vis;
     for (int i = m_top; i < count() && i < m_top + vis + 1; ++i) {
         Rect r = itemRect(i);
+        r.left = paintItemLead(canvas, r, m_items[i], m_checkBoxes, m_pictureSize, isEnabledOnScreen());
         bool sel = isSelected(i);
         if (sel)
             canvas.fillRect(r, sysColor(SysColor::Highlight));

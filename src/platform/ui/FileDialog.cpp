@@ -143,7 +143,7 @@ void FileDialog::fillList() {
 }
 
 bool FileDialog::accept(const std::wstring& typed) {
-    fs::path p(typed);
+    fs::path p(m_options.mapTypedPath ? m_options.mapTypedPath(m_folder, typed) : typed);
     if (p.is_relative())
         p = fs::path(m_folder) / p;
     std::error_code ec;

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Dialog.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
         std::vector<Filter> filters;
         bool mustExist = true;      // open: the file must exist
         bool overwritePrompt = true; // save: ask before replacing a file
+        // Turns a typed name into a host path, given the folder shown, for
+        // callers with path conventions of their own; without it a typed
+        // name is a host path, relative to the folder shown.
+        std::function<std::wstring(const std::wstring& folder, const std::wstring& typed)> mapTypedPath;
     };
 
     // Control ids of the dialog.

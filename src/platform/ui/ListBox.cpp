@@ -32,6 +32,12 @@ int ListBox::addString(const std::wstring& text) {
     return insertString(-1, text);
 }
 
+int ListBox::addItem(const Item& item) {
+    m_items.push_back(item);
+    invalidate();
+    return count() - 1;
+}
+
 int ListBox::insertString(int index, const std::wstring& text) {
     if (index < 0 || index > count())
         index = count();
@@ -136,7 +142,46 @@ std::vector<int> ListBox::selectedIndices() const {
     return out;
 }
 
-int ListBox::itemHeight() const { return lineHeight(font()) + 3; }
+int ListBox::rowHeight(const FontDesc& font, Size pictureSize) {
+    return std::max(lineHeight(font) + 3, pictureSize.height > 0 ? pictureSize.height + 4 : 0);
+}
+
+int ListBox::itemHeight() const { return rowHeight(font(), m_pictureSize); }
+
+void ListBox::setCheckBoxes(bool on) {
+    m_checkBoxes = on;
+    invalidate();
+}
+
+bool ListBox::isItemChecked(int index) const { return index >= 0 && index < count() && m_items[index].checked; }
+
+bool ListBox::setItemChecked(int index, bool checked) {
+    if (index < 0 || index >= count())
+        return false;
+    m_items[index].checked = checked;
+    invalidate();
+    return true;
+}
+
+Rect ListBox::checkBoxRect(int index) const {
+    if (!m_checkBoxes)
+        return {};
+    Rect row = itemRect(index);
+    return Rect::fromSize(row.left + 2, row.top + (row.height() - 13) / 2, 13, 13);
+}
+
+void ListBox::setPictureSize(Size size) {
+    m_pictureSize = size;
+    invalidate();
+}
+
+bool ListBox::setItemPicture(int index, std::shared_ptr<const paint::Bitmap> picture) {
+    if (index < 0 || index >= count())
+        return false;
+    m_items[index].picture = std::move(picture);
+    invalidate();
+    return true;
+}
 
 int ListBox::visibleCount() const { return std::max(1, clientRect().height() / itemHeight()); }
 
@@ -165,9 +210,24 @@ int ListBox::itemAt(Point p) const {
     return i < count() ? i : -1;
 }
 
-void ListBox::setDropListCallbacks(std::function<void(int)> chosen, std::function<void()> cancelled) {
+void ListBox::setDropListCallbacks(std::function<void(int)> chosen, std::function<void()> cancelled,
+                                   std::function<void(int)> toggled) {
     m_chosen = std::move(chosen);
     m_cancelled = std::move(cancelled);
+    m_toggled = std::move(toggled);
+}
+
+void ListBox::userToggle(int index) {
+    if (!m_checkBoxes || index < 0 || index >= count())
+        return;
+    m_items[index].checked = !m_items[index].checked;
+    invalidate();
+    if (isDropList()) {
+        if (m_toggled)
+            m_toggled(index);
+    } else {
+        notifyParent(notify::CheckChange);
+    }
 }
 
 void ListBox::notifySelChange() {
@@ -210,6 +270,10 @@ void ListBox::onMouse(const MouseEvent& e) {
         m_tracking = true;
         app().setCapture(this);
         userSelect(hit, e.mods);
+        if (hit >= 0 && checkBoxRect(hit).contains(e.pos)) {
+            m_toggledOnDown = true;
+            userToggle(hit);
+        }
         break;
     case MouseEvent::Kind::Move:
         if ((m_tracking || isDropList()) && hit >= 0 && !isMultiple() && hit != m_cur) {
@@ -223,7 +287,9 @@ void ListBox::onMouse(const MouseEvent& e) {
             if (!isDropList())
                 app().releaseCapture();
         }
-        if (isDropList() && hit >= 0)
+        if (m_toggledOnDown)
+            m_toggledOnDown = false;
+        else if (isDropList() && hit >= 0)
             m_chosen(hit);
         break;
     case MouseEvent::Kind::DoubleClick:
@@ -251,7 +317,9 @@ void ListBox::onKey(const KeyEvent& e) {
     case vk::Prior: userSelect(std::max(0, cur - visibleCount() + 1), {}); break;
     case vk::Next: userSelect(std::min(count() - 1, cur + visibleCount() - 1), {}); break;
     case vk::Space:
-        if (isMultiple())
+        if (m_checkBoxes)
+            userToggle(m_cur);
+        else if (isMultiple())
             userSelect(cur, Modifiers{false, true, false});
         break;
     case vk::Return:

@@ -1,11 +1,14 @@
 #pragma once
 // The list box: a scrolling list of text items with single or multiple
-// selection. A combo box also shows its dropped list as a list box popup.
+// selection, optionally with a check box and a picture before each text. A
+// combo box also shows its dropped list as a list box popup.
 
+#include "platform/paint/Bitmap.h"
 #include "platform/ui/Window.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -16,9 +19,12 @@ public:
         std::wstring text;
         std::intptr_t data = 0;
         bool selected = false; // multiple-selection lists
+        bool checked = false;  // lists with check boxes
+        std::shared_ptr<const paint::Bitmap> picture; // drawn fitted into pictureSize()
     };
 
     int addString(const std::wstring& text);
+    int addItem(const Item& item); // appends, unsorted
     int insertString(int index, const std::wstring& text); // -1 appends
     bool deleteString(int index);
     void resetContent();
@@ -45,8 +51,25 @@ public:
     const std::vector<Item>& items() const { return m_items; }
     void ensureVisible(int index);
 
-    // A dropped list of a combo box reports the chosen item or a cancel.
-    void setDropListCallbacks(std::function<void(int)> chosen, std::function<void()> cancelled);
+    // Check boxes before the items: a click on an item's box or Space on
+    // the current item toggles its check, and the parent hears
+    // notify::CheckChange (a dropped list tells its combo box instead).
+    void setCheckBoxes(bool on);
+    bool hasCheckBoxes() const { return m_checkBoxes; }
+    bool isItemChecked(int index) const;
+    bool setItemChecked(int index, bool checked); // no notification
+    Rect checkBoxRect(int index) const;
+    // Pictures before the texts, each fitted into `size`; rows grow to hold them.
+    void setPictureSize(Size size);
+    Size pictureSize() const { return m_pictureSize; }
+    bool setItemPicture(int index, std::shared_ptr<const paint::Bitmap> picture);
+    // The row height for a font and picture size.
+    static int rowHeight(const FontDesc& font, Size pictureSize);
+
+    // A dropped list of a combo box reports the chosen item, a cancel and
+    // toggled check boxes.
+    void setDropListCallbacks(std::function<void(int)> chosen, std::function<void()> cancelled,
+                              std::function<void(int)> toggled = {});
     bool isDropList() const { return static_cast<bool>(m_chosen); }
 
     int dialogCode() const override { return dlgc::WantArrows | dlgc::WantChars; }
@@ -62,13 +85,18 @@ protected:
 
 private:
     void userSelect(int index, Modifiers mods);
+    void userToggle(int index);
     void notifySelChange();
     std::vector<Item> m_items;
     int m_cur = -1;
     int m_top = 0;
     bool m_tracking = false;
+    bool m_checkBoxes = false;
+    bool m_toggledOnDown = false; // the button's release must not choose
+    Size m_pictureSize;
     std::function<void(int)> m_chosen;
     std::function<void()> m_cancelled;
+    std::function<void(int)> m_toggled;
 };
 
 } // namespace ui

@@ -131,6 +131,7 @@ inline constexpr int ComboEditChange = 5;
 inline constexpr int ComboDropDown = 7;
 inline constexpr int ComboCloseUp = 8;
 inline constexpr int ComboSelEndOk = 9;
+inline constexpr int CheckChange = 40;   // list or combo box with check boxes: a check was toggled
 inline constexpr int TabSelChanging = -552;
 inline constexpr int TabSelChange = -551;
 inline constexpr int ItemClick = -2;     // list view: click

@@ -23,7 +23,7 @@ const Row* CellStore::row(int row) const {
 Row* CellStore::row(int r) { return const_cast<Row*>(static_cast<const CellStore*>(this)->row(r)); }
 
 int CellStore::nextRow(int row, int last) const {
-    std::size_t end = std::min(m_index.size(), static_cast<std::size_t>(std::max(last, -1) + 1));
+    std::size_t end = last < 0 ? 0 : std::min(m_index.size(), static_cast<std::size_t>(last) + 1);
     for (std::size_t r = static_cast<std::size_t>(std::max(row, 0)); r < end; ++r)
         if (m_index[r])
             return static_cast<int>(r);

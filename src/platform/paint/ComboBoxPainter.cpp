@@ -3,7 +3,6 @@
 #include "platform/paint/Canvas.h"
 #include "platform/paint/Edge3D.h"
 #include "platform/paint/Glyphs.h"
-#include "platform/paint/ListBoxPainter.h"
 #include "platform/paint/Metrics.h"
 #include "platform/paint/ScrollBarPainter.h"
 #include "platform/paint/SysColor.h"
@@ -18,9 +17,9 @@ namespace {
 void paintSelection(Canvas& canvas, const base::Rect& r, const ComboBoxState& s) {
     const bool highlighted = s.focused && s.enabled;
     const base::Rect box = r.inflate(-1, -1);
-    paintListRow(canvas, box, s.text, s.font, highlighted, s.enabled);
+    paintListRow(canvas, box, s.text, s.font, highlighted, s.enabled, s.lead);
     if (highlighted && s.showFocus)
-        canvas.focusRect(box);
+        canvas.focusRect({listRowTextLeft(box, s.lead), box.top, box.right, box.bottom});
 }
 
 } // namespace

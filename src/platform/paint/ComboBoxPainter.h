@@ -8,6 +8,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/paint/EditPainter.h"
 #include "platform/paint/Font.h"
+#include "platform/paint/ListBoxPainter.h"
 
 #include <string>
 
@@ -20,6 +21,7 @@ enum class ComboKind { Simple, DropDown, DropDownList };
 struct ComboBoxState {
     ComboKind kind = ComboKind::DropDownList;
     std::wstring text; // the selected item's text (drop-down list)
+    ListRowLead lead;  // the selected item's check box and picture (drop-down list)
     Font font;
     bool enabled = true;
     bool focused = false;

@@ -97,8 +97,9 @@ std::vector<TextLine> editLines(const base::Rect& rect, const EditState& state) 
         return {{0, static_cast<int>(state.text.size())}};
     if (!state.lines.empty())
         return state.lines;
-    const int width = state.wordWrap ? editTextRect(rect, state).width() : 0;
-    return wrapLines(state.font, state.text, std::max(width, 1));
+    // Without word wrap only line feeds break the text (width 0).
+    const int width = state.wordWrap ? std::max(editTextRect(rect, state).width(), 1) : 0;
+    return wrapLines(state.font, state.text, width);
 }
 
 int editVisibleLines(const base::Rect& rect, const EditState& state) {

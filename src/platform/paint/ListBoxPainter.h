@@ -2,8 +2,9 @@
 // Painting and geometry of list boxes (also the dropped list of a combo
 // box): items on rows of one height, the selection, the focus rectangle on
 // the caret item, the scroll offset and a vertical scroll bar when the items
-// do not fit. Item and scroll bar rectangles come from the same functions as
-// the painting.
+// do not fit; optionally a check box and a picture before each text. Item,
+// check box and scroll bar rectangles come from the same functions as the
+// painting.
 
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
@@ -16,9 +17,19 @@
 
 namespace paint {
 
+class Bitmap;
 class Canvas;
 
 enum class ScrollBarShown { WhenNeeded, Always, Never };
+
+// What a row shows before its text: a check box, then a picture fitted into
+// pictureSize (a 0 by 0 size: no picture column).
+struct ListRowLead {
+    bool checkBox = false;
+    bool checked = false;
+    base::Size pictureSize;
+    const Bitmap* picture = nullptr; // not owned; null leaves the column empty
+};
 
 struct ListBoxState {
     std::vector<std::wstring> items;
@@ -34,14 +45,26 @@ struct ListBoxState {
     ScrollBarShown scrollBar = ScrollBarShown::WhenNeeded;
     ScrollBarPart scrollPressed = ScrollBarPart::None;
     WindowEdge edge = WindowEdge::Client;
+    // Check boxes and pictures before the texts; checked and pictures hold
+    // one entry per item when used.
+    bool checkBoxes = false;
+    std::vector<bool> checked;
+    base::Size pictureSize;
+    std::vector<const Bitmap*> pictures;
 };
 
-// Rows are as high as a line of the font.
+// Rows are as high as a line of the font, or as the lead needs.
 int listItemHeight(const Font& font);
+int listRowHeight(const Font& font, const ListRowLead& lead);
 
-// One row as list boxes and the field of a drop-down list show it.
+// One row as list boxes and the field of a drop-down list show it: the lead
+// on the window colour, the text part in the selection colour when selected.
 void paintListRow(Canvas& canvas, const base::Rect& row, const std::wstring& text,
-                  const Font& font, bool selected, bool enabled);
+                  const Font& font, bool selected, bool enabled, const ListRowLead& lead = {});
+// The check box's square in a row, empty without one; where the text part
+// of a row starts.
+base::Rect listRowCheckBoxRect(const base::Rect& row, const ListRowLead& lead);
+int listRowTextLeft(const base::Rect& row, const ListRowLead& lead);
 
 void paintListBox(Canvas& canvas, const base::Rect& rect, const ListBoxState& state);
 
@@ -50,6 +73,9 @@ base::Rect listBoxItemsRect(const base::Rect& rect, const ListBoxState& state);
 // Whole rows that fit.
 int listBoxVisibleCount(const base::Rect& rect, const ListBoxState& state);
 base::Rect listBoxItemRect(const base::Rect& rect, const ListBoxState& state, int index);
+ListRowLead listBoxRowLead(const ListBoxState& state, int index);
+// An item's check box square (empty without check boxes).
+base::Rect listBoxCheckBoxRect(const base::Rect& rect, const ListBoxState& state, int index);
 // The item under a point, or -1.
 int listBoxItemAt(const base::Rect& rect, const ListBoxState& state, base::Point point);
 bool listBoxHasScrollBar(const base::Rect& rect, const ListBoxState& state);

@@ -1,6 +1,10 @@
 #include "platform/ui/Button.h"
 
+#include "platform/paint/Canvas.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ResourceImages.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -169,6 +173,127 @@ void Button::onFocus(const FocusEvent& e) {
         setPressedLook(false);
     }
     invalidate();
+}
+
+// ---- painting ----------------------------------------------------------------
+
+namespace {
+
+paint::HAlign horizontalOf(Style style, paint::HAlign otherwise) {
+    switch (style & bs::Center) {
+    case bs::Left:
+        return paint::HAlign::Left;
+    case bs::Right:
+        return paint::HAlign::Right;
+    case bs::Center:
+        return paint::HAlign::Center;
+    default:
+        return otherwise;
+    }
+}
+
+const Window* rootOf(const Window& w) {
+    const Window* top = &w;
+    while (top->parent())
+        top = top->parent();
+    return top;
+}
+
+paint::VAlign verticalOf(Style style) {
+    switch (style & bs::VCenter) {
+    case bs::Top:
+        return paint::VAlign::Top;
+    case bs::Bottom:
+        return paint::VAlign::Bottom;
+    default:
+        return paint::VAlign::Center;
+    }
+}
+
+} // namespace
+
+const paint::Bitmap* Button::picture() const {
+    if (!m_bitmapFile.empty())
+        return fileBitmap(m_bitmapFile);
+    if (!m_icon)
+        return nullptr;
+    return resourceIcon(m_icon) ? resourceIcon(m_icon) : resourceBitmap(m_icon);
+}
+
+// The focused push button shows the default frame; the dialog's default
+// button shows it while no other push button of its window has the focus.
+bool Button::showsDefaultFrame() const {
+    if (kind() != Kind::Push)
+        return false;
+    if (hasFocus())
+        return true;
+    if (!hasDefaultLook())
+        return false;
+    auto* focused = dynamic_cast<const Button*>(app().focusWindow());
+    return !focused || focused->kind() != Kind::Push || rootOf(*focused) != rootOf(*this);
+}
+
+paint::PushButtonState Button::pushButtonState() const {
+    paint::PushButtonState s;
+    s.image = picture();
+    const bool pictureOnly = s.image && (style() & (bs::Icon | bs::Bitmap));
+    if (!pictureOnly)
+        s.text = text();
+    s.font = font();
+    s.enabled = isEnabledOnScreen();
+    s.pressed = m_pressed;
+    s.checked = isPushLike() && m_check == 1;
+    s.isDefault = showsDefaultFrame();
+    s.focused = hasFocus();
+    s.flat = m_flat || (style() & bs::Flat);
+    s.multiLine = (style() & bs::MultiLine) != 0;
+    s.horizontal = horizontalOf(style(), paint::HAlign::Center);
+    s.vertical = verticalOf(style());
+    if (m_useTransparent)
+        s.transparent = base::Color::fromColorRef(m_transparent);
+    return s;
+}
+
+paint::CheckBoxState Button::checkBoxState() const {
+    paint::CheckBoxState s;
+    s.kind = kind() == Kind::Radio ? paint::CheckKind::Radio : paint::CheckKind::CheckBox;
+    s.check = m_check == 1   ? paint::CheckState::Checked
+              : m_check == 2 ? paint::CheckState::Indeterminate
+                             : paint::CheckState::Unchecked;
+    s.text = text();
+    s.font = font();
+    s.enabled = isEnabledOnScreen();
+    s.pressed = m_pressed;
+    s.focused = hasFocus();
+    s.glyphRight = (style() & bs::LeftText) != 0;
+    s.multiLine = (style() & bs::MultiLine) != 0;
+    s.horizontal = horizontalOf(style(), paint::HAlign::Left);
+    s.vertical = verticalOf(style());
+    return s;
+}
+
+paint::GroupBoxState Button::groupBoxState() const {
+    paint::GroupBoxState s;
+    s.text = text();
+    s.font = font();
+    s.enabled = isEnabledOnScreen();
+    s.horizontal = horizontalOf(style(), paint::HAlign::Left);
+    return s;
+}
+
+Rect Button::glyphRect() const {
+    if (kind() == Kind::GroupBox || paintsPushFace())
+        return {};
+    return paint::checkBoxGlyphRect(clientRect(), checkBoxState());
+}
+
+void Button::onPaint(paint::Canvas& canvas) {
+    if (kind() == Kind::GroupBox)
+        paint::paintGroupBox(canvas, clientRect(), groupBoxState());
+    else if (paintsPushFace())
+        paint::paintPushButton(canvas, clientRect(), pushButtonState());
+    else
+        paint::paintCheckBox(canvas, clientRect(), checkBoxState());
 }
 
 } // namespace ui

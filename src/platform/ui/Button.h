@@ -3,6 +3,9 @@
 // buttons, group boxes and push-like check boxes, with an optional icon or
 // bitmap and tooltip. The kind is the low style bits, as on the desktop.
 
+#include "platform/paint/CheckBoxPainter.h"
+#include "platform/paint/GroupBoxPainter.h"
+#include "platform/paint/PushButtonPainter.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -47,6 +50,17 @@ public:
     // Buttons of the same radio group, in z-order, including this one.
     std::vector<Button*> radioGroup();
 
+    // What the painters draw: push buttons and push-like boxes are push
+    // faces, check boxes and radio buttons a glyph with the caption, group
+    // boxes a frame.
+    bool paintsPushFace() const { return kind() == Kind::Push || isPushLike(); }
+    paint::PushButtonState pushButtonState() const;
+    paint::CheckBoxState checkBoxState() const;
+    paint::GroupBoxState groupBoxState() const;
+    // The check box or radio glyph in client coordinates; empty for the
+    // kinds without one.
+    Rect glyphRect() const;
+
     int dialogCode() const override;
     HitArea hitTest(Point p) const override;
     bool takesFocusOnClick() const override { return kind() != Kind::GroupBox; }
@@ -56,9 +70,10 @@ protected:
     void onKey(const KeyEvent& e) override;
     void onFocus(const FocusEvent& e) override;
     void onPaint(paint::Canvas& canvas) override;
-    bool onEraseBackground(paint::Canvas& canvas) override;
 
 private:
+    bool showsDefaultFrame() const;
+    const paint::Bitmap* picture() const;
     int m_check = 0;
     bool m_pressed = false;
     bool m_tracking = false;

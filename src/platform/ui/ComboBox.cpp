@@ -2,8 +2,6 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/ui/Metrics.h"
-#include "platform/ui/TextMeasure.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -11,7 +9,6 @@
 namespace ui {
 
 namespace {
-constexpr int kEditMargin = 3;
 
 bool equalNoCase(const std::wstring& a, const std::wstring& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
@@ -237,19 +234,64 @@ void ComboBox::userToggle(int index) {
 }
 
 int ComboBox::closedHeight() const {
-    if (kind() == Kind::Simple)
-        return std::min(windowRect().height(), lineHeight(font()) + 8);
-    int field = m_pictureSize.height > 0 ? std::max(metrics::comboClosedHeight, m_pictureSize.height + 8)
-                                         : metrics::comboClosedHeight;
+    int field = paint::comboFieldHeight(font());
+    if (kind() != Kind::Simple && m_pictureSize.height > 0)
+        field = std::max(field, m_pictureSize.height + 8);
     return std::min(windowRect().height(), field);
 }
 
-Rect ComboBox::arrowRect() const {
-    if (kind() == Kind::Simple)
-        return {};
-    Rect c = clientRect();
-    int h = closedHeight();
-    return {c.right - metrics::scrollBarWidth - 2, 2, c.right - 2, h - 2};
+paint::EditState ComboBox::editState() const {
+    paint::EditState s;
+    s.text = m_edit.text();
+    s.font = font();
+    s.selStart = m_edit.selectionStart();
+    s.selEnd = m_edit.selectionEnd();
+    s.caret = m_edit.caret();
+    s.focused = hasFocus() && !isDropped();
+    s.enabled = isEnabledOnScreen();
+    s.edge = paint::WindowEdge::None;
+    return s;
+}
+
+paint::ComboBoxState ComboBox::paintState(const paint::EditState* edit) const {
+    paint::ComboBoxState s;
+    s.kind = kind() == Kind::Simple ? paint::ComboKind::Simple
+             : kind() == Kind::DropDown ? paint::ComboKind::DropDown
+                                        : paint::ComboKind::DropDownList;
+    s.text = text();
+    s.font = font();
+    s.enabled = isEnabledOnScreen();
+    s.focused = hasFocus() && !isDropped();
+    s.buttonPressed = isDropped();
+    s.edit = edit;
+    if (!isEditable() && !m_showChecked && m_cur >= 0) {
+        s.lead.checkBox = m_checkBoxes;
+        s.lead.checked = m_items[m_cur].checked;
+        s.lead.pictureSize = m_pictureSize;
+        s.lead.picture = m_items[m_cur].picture.get();
+    }
+    return s;
+}
+
+Rect ComboBox::arrowRect() const { return paint::comboArrowRect(fieldRect(), paintState(nullptr)); }
+
+Rect ComboBox::textRect() const { return paint::comboTextRect(fieldRect(), paintState(nullptr)); }
+
+int ComboBox::editPositionAt(Point p) const { return paint::editCharIndexAt(textRect(), editState(), p); }
+
+Rect ComboBox::simpleListRect() const {
+    return kind() == Kind::Simple ? paint::comboSimpleListRect(clientRect(), closedHeight()) : Rect{};
+}
+
+paint::ListBoxState ComboBox::simpleListState() const {
+    paint::ListBoxState s;
+    for (const auto& item : m_items)
+        s.items.push_back(item.text);
+    s.font = font();
+    if (m_cur >= 0)
+        s.selected = {m_cur};
+    s.enabled = isEnabledOnScreen();
+    return s;
 }
 
 HitArea ComboBox::hitTest(Point p) const {
@@ -293,15 +335,14 @@ void ComboBox::showDropDown(bool show) {
         return;
     auto* list = new ListBox();
     list->setDeleteWithWindow(true);
-    Rect screen = screenRect();
-    int itemH = ListBox::rowHeight(font(), m_pictureSize);
-    int want = std::max(1, count()) * itemH + 2;
-    int room = std::max(itemH + 2, droppedHeight() - closedHeight());
+    // As many whole rows as the window's extent below the field holds.
+    const int itemH = ListBox::rowHeight(font(), m_pictureSize, m_checkBoxes);
+    const int rows = std::max(1, (droppedHeight() - closedHeight() - 2) / itemH);
     CreateParams p;
     p.className = L"ComboLBox";
-    p.style = ws::Popup | ws::Border | (want > room ? ws::VScroll : 0);
+    p.style = ws::Popup | ws::Border | (count() > rows ? ws::VScroll : 0);
     p.exStyle = wsx::NoActivate | wsx::Topmost;
-    p.rect = Rect::fromSize(screen.left, screen.top + closedHeight(), screen.width(), std::min(want, room));
+    p.rect = paint::comboDroppedRect(clientToScreen(fieldRect()), count(), itemH, rows);
     p.owner = topLevel();
     list->create(p);
     list->setFont(font());
@@ -363,8 +404,10 @@ void ComboBox::onMouse(const MouseEvent& e) {
     case MouseEvent::Kind::DoubleClick:
         if (kind() == Kind::DropDownList || onArrow) {
             showDropDown(!isDropped());
+        } else if (simpleListRect().contains(e.pos)) {
+            userSelect(paint::listBoxItemAt(simpleListRect(), simpleListState(), e.pos));
         } else if (isEditable()) {
-            int pos = charIndexAt(font(), m_edit.text(), e.pos.x - kEditMargin);
+            int pos = editPositionAt(e.pos);
             if (e.kind == MouseEvent::Kind::DoubleClick) {
                 int s = 0, t = 0;
                 m_edit.wordAt(pos, s, t);
@@ -379,7 +422,7 @@ void ComboBox::onMouse(const MouseEvent& e) {
         break;
     case MouseEvent::Kind::Move:
         if (m_selecting) {
-            m_edit.moveCaret(charIndexAt(font(), m_edit.text(), e.pos.x - kEditMargin), true);
+            m_edit.moveCaret(editPositionAt(e.pos), true);
             invalidate();
         }
         break;
@@ -441,6 +484,15 @@ void ComboBox::onFocus(const FocusEvent& e) {
     invalidate();
     if (isCreated())
         notifyParent(e.gained ? notify::ComboSetFocus : notify::ComboKillFocus);
+}
+
+void ComboBox::onPaint(paint::Canvas& canvas) {
+    const paint::EditState edit = editState();
+    paint::paintComboBox(canvas, fieldRect(), paintState(isEditable() ? &edit : nullptr));
+    if (kind() == Kind::Simple) {
+        const Rect list = simpleListRect();
+        paint::paintListBox(canvas, list, simpleListState());
+    }
 }
 
 } // namespace ui

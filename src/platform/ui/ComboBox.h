@@ -5,6 +5,7 @@
 // dropped list; only the closed part at the top reacts to the mouse. The
 // drop-down kinds can show a check box and a picture before each item.
 
+#include "platform/paint/ComboBoxPainter.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextEditModel.h"
 #include "platform/ui/Window.h"
@@ -65,7 +66,17 @@ public:
     // Height of the closed part, and of the whole window with the dropped list.
     int closedHeight() const;
     int droppedHeight() const { return windowRect().height(); }
+    // Parts of the closed field from the combo box painter, in client
+    // coordinates; the arrow is empty for the simple kind.
+    Rect fieldRect() const { return {0, 0, clientRect().width(), closedHeight()}; }
     Rect arrowRect() const;
+    Rect textRect() const;
+    // The list a simple combo box shows below its field; empty for the others.
+    Rect simpleListRect() const;
+    // What the combo box painter draws: the edit part's state for the
+    // editable kinds, the field's state around it.
+    paint::EditState editState() const;
+    paint::ComboBoxState paintState(const paint::EditState* edit) const;
     bool isDropped() const { return m_dropList != nullptr; }
     void showDropDown(bool show);
     ListBox* dropList() const { return m_dropList; }
@@ -84,12 +95,13 @@ protected:
     void onChar(const CharEvent& e) override;
     void onFocus(const FocusEvent& e) override;
     void onDestroy() override;
-    bool onEraseBackground(paint::Canvas& canvas) override;
     void onPaint(paint::Canvas& canvas) override;
 
 private:
     void userSelect(int index);
     void userToggle(int index);
+    int editPositionAt(Point p) const;
+    paint::ListBoxState simpleListState() const;
     void closeDropDown(bool chosen, int index);
     void editChanged();
     void showSelectedText();

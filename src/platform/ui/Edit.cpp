@@ -1,16 +1,12 @@
 #include "platform/ui/Edit.h"
 
+#include "platform/paint/Metrics.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/ui/TextMeasure.h"
 
 #include <algorithm>
 
 namespace ui {
-
-namespace {
-constexpr int kMargin = 2;
-}
 
 void Edit::onCreate() {
     syncOptions();
@@ -66,11 +62,62 @@ void Edit::userChanged() {
         notifyParent(notify::Change);
 }
 
+paint::EditState Edit::paintState() const {
+    paint::EditState s;
+    s.text = m_model.text();
+    s.font = font();
+    s.multiLine = isMultiLine();
+    s.wordWrap = false;
+    s.scrollX = isMultiLine() ? 0 : m_scrollX;
+    s.firstLine = m_firstLine;
+    s.selStart = m_model.selectionStart();
+    s.selEnd = m_model.selectionEnd();
+    s.caret = m_model.caret();
+    s.focused = hasFocus();
+    s.hideSelection = !(style() & es::NoHideSel);
+    s.enabled = isEnabledOnScreen();
+    s.readOnly = isReadOnly();
+    s.horizontal = (style() & es::Right) ? paint::HAlign::Right
+                   : (style() & es::Center) ? paint::HAlign::Center
+                                            : paint::HAlign::Left;
+    s.passwordChar = (style() & es::Password) ? L'*' : 0;
+    // The client edge is the window's non-client part.
+    s.edge = paint::WindowEdge::None;
+    return s;
+}
+
+Rect Edit::scrollBarRect() const {
+    if (!isMultiLine() || !(style() & ws::VScroll))
+        return {};
+    const Rect c = clientRect();
+    return {std::max(c.left, c.right - paint::metrics::kScrollBar), c.top, c.right, c.bottom};
+}
+
+Rect Edit::textArea() const {
+    Rect r = clientRect();
+    if (Rect bar = scrollBarRect(); !bar.isEmpty())
+        r.right = bar.left;
+    return r;
+}
+
+Rect Edit::caretRect() const { return paint::editCaretRect(textArea(), paintState(), m_model.caret()); }
+
+paint::ScrollBarState Edit::scrollBar() const {
+    return paint::scrollBarFor(m_model.lineCount(), paint::editVisibleLines(textArea(), paintState()), m_firstLine,
+                               isEnabledOnScreen(), m_bar.pressed());
+}
+
+void Edit::setFirstLine(int line) {
+    const int visible = paint::editVisibleLines(textArea(), paintState());
+    m_firstLine = std::clamp(line, 0, std::max(0, m_model.lineCount() - visible));
+    invalidate();
+}
+
 void Edit::scrollCaretIntoView() {
-    const int width = clientRect().width() - 2 * kMargin;
+    paint::EditState s = paintState();
     if (isMultiLine()) {
-        int line = m_model.lineOf(m_model.caret());
-        int visible = std::max(1, clientRect().height() / std::max(1, lineHeight(font())));
+        const int line = m_model.lineOf(m_model.caret());
+        const int visible = paint::editVisibleLines(textArea(), s);
         if (line < m_firstLine)
             m_firstLine = line;
         else if (line >= m_firstLine + visible)
@@ -81,23 +128,43 @@ void Edit::scrollCaretIntoView() {
         m_scrollX = 0;
         return;
     }
-    int x = charX(font(), displayText(), m_model.caret());
+    s.scrollX = 0;
+    const Rect area = paint::editTextRect(textArea(), s);
+    const int x = paint::editCaretRect(textArea(), s, m_model.caret()).left - area.left;
     if (x < m_scrollX)
         m_scrollX = x;
-    else if (x > m_scrollX + width)
-        m_scrollX = x - width;
+    else if (x > m_scrollX + area.width())
+        m_scrollX = x - area.width();
 }
 
-int Edit::positionAt(Point p) const {
-    if (isMultiLine()) {
-        int line = std::clamp(m_firstLine + p.y / std::max(1, lineHeight(font())), 0, m_model.lineCount() - 1);
-        std::wstring l = m_model.line(line);
-        return m_model.lineStart(line) + charIndexAt(font(), l, p.x - kMargin);
+int Edit::positionAt(Point p) const { return paint::editCharIndexAt(textArea(), paintState(), p); }
+
+bool Edit::scrollBarMouse(const MouseEvent& e) {
+    const Rect bar = scrollBarRect();
+    if (bar.isEmpty())
+        return false;
+    if (e.kind == MouseEvent::Kind::Down && e.button == MouseButton::Left && bar.contains(e.pos)) {
+        if (auto line = m_bar.press(bar, scrollBar(), e.pos)) {
+            setFirstLine(*line);
+            app().setCapture(this);
+        }
+        return true;
     }
-    return charIndexAt(font(), displayText(), p.x - kMargin + m_scrollX);
+    if (m_bar.pressed() == paint::ScrollBarPart::None)
+        return false;
+    if (e.kind == MouseEvent::Kind::Move && m_bar.dragging()) {
+        setFirstLine(m_bar.drag(bar, scrollBar(), e.pos));
+    } else if (e.kind == MouseEvent::Kind::Up) {
+        m_bar.release();
+        app().releaseCapture();
+        invalidate();
+    }
+    return true;
 }
 
 void Edit::onMouse(const MouseEvent& e) {
+    if (scrollBarMouse(e))
+        return;
     switch (e.kind) {
     case MouseEvent::Kind::Down:
         if (e.button != MouseButton::Left)
@@ -128,10 +195,8 @@ void Edit::onMouse(const MouseEvent& e) {
         break;
     }
     case MouseEvent::Kind::Wheel:
-        if (isMultiLine()) {
-            m_firstLine = std::clamp(m_firstLine - 3 * e.wheelDelta, 0, std::max(0, m_model.lineCount() - 1));
-            invalidate();
-        }
+        if (isMultiLine())
+            setFirstLine(m_firstLine - 3 * e.wheelDelta);
         break;
     }
 }
@@ -179,6 +244,12 @@ int Edit::dialogCode() const {
     if (isMultiLine() && (style() & es::WantReturn))
         code |= dlgc::WantEnter;
     return code;
+}
+
+void Edit::onPaint(paint::Canvas& canvas) {
+    paint::paintEdit(canvas, textArea(), paintState());
+    if (Rect bar = scrollBarRect(); !bar.isEmpty())
+        paint::paintScrollBar(canvas, bar, scrollBar());
 }
 
 } // namespace ui

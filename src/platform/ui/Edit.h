@@ -1,8 +1,12 @@
 #pragma once
 // The edit control: one line or multi-line text with selection and caret,
 // read-only and maximum length, clipboard keys and the change, focus and
-// limit notifications that desktop edits send to their parent.
+// limit notifications that desktop edits send to their parent. A multi-line
+// edit with the vertical scroll style shows a scroll bar at its right.
+// Lines break at line feeds only.
 
+#include "platform/paint/EditPainter.h"
+#include "platform/ui/ScrollBarInput.h"
 #include "platform/ui/TextEditModel.h"
 #include "platform/ui/Window.h"
 
@@ -28,6 +32,12 @@ public:
     std::wstring displayText() const; // password edits show asterisks
     void scrollCaretIntoView();
 
+    // What the edit painter draws, in textArea(); the caret's rectangle.
+    paint::EditState paintState() const;
+    Rect textArea() const;   // the client area beside the scroll bar
+    Rect scrollBarRect() const; // empty without a scroll bar
+    Rect caretRect() const;
+
     int dialogCode() const override;
     bool takesFocusOnClick() const override { return true; }
     Cursor cursorAt(Point) const override { return Cursor::IBeam; }
@@ -40,7 +50,6 @@ protected:
     void onKey(const KeyEvent& e) override;
     void onChar(const CharEvent& e) override;
     void onFocus(const FocusEvent& e) override;
-    bool onEraseBackground(paint::Canvas& canvas) override;
     void onPaint(paint::Canvas& canvas) override;
 
     // Called after every change the user makes; sends the change notification.
@@ -49,7 +58,11 @@ protected:
 
 private:
     void syncOptions();
+    paint::ScrollBarState scrollBar() const;
+    void setFirstLine(int line);
+    bool scrollBarMouse(const MouseEvent& e);
     TextEditModel m_model;
+    ScrollBarInput m_bar;
     int m_scrollX = 0;
     int m_firstLine = 0;
     bool m_selecting = false;

@@ -1,7 +1,6 @@
 #include "platform/ui/ListBox.h"
 
 #include "platform/ui/Application.h"
-#include "platform/ui/TextMeasure.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -142,11 +141,45 @@ std::vector<int> ListBox::selectedIndices() const {
     return out;
 }
 
-int ListBox::rowHeight(const FontDesc& font, Size pictureSize) {
-    return std::max(lineHeight(font) + 3, pictureSize.height > 0 ? pictureSize.height + 4 : 0);
+int ListBox::rowHeight(const FontDesc& font, Size pictureSize, bool checkBoxes) {
+    paint::ListRowLead lead;
+    lead.checkBox = checkBoxes;
+    lead.pictureSize = pictureSize;
+    return paint::listRowHeight(font, lead);
 }
 
-int ListBox::itemHeight() const { return rowHeight(font(), m_pictureSize); }
+int ListBox::itemHeight() const { return rowHeight(font(), m_pictureSize, m_checkBoxes); }
+
+paint::ListBoxState ListBox::geometryState() const {
+    paint::ListBoxState s;
+    s.items.resize(m_items.size());
+    s.font = font();
+    s.itemHeight = itemHeight();
+    s.topIndex = m_top;
+    s.scrollBar = (style() & ws::VScroll) ? paint::ScrollBarShown::WhenNeeded : paint::ScrollBarShown::Never;
+    // The client edge or a dropped list's border is the window's non-client part.
+    s.edge = paint::WindowEdge::None;
+    s.checkBoxes = m_checkBoxes;
+    s.pictureSize = m_pictureSize;
+    return s;
+}
+
+paint::ListBoxState ListBox::paintState() const {
+    paint::ListBoxState s = geometryState();
+    s.checked.reserve(m_items.size());
+    s.pictures.reserve(m_items.size());
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        s.items[i] = m_items[i].text;
+        s.checked.push_back(m_items[i].checked);
+        s.pictures.push_back(m_items[i].picture.get());
+    }
+    s.selected = selectedIndices();
+    s.caret = m_cur;
+    s.focused = hasFocus();
+    s.enabled = isEnabledOnScreen();
+    s.scrollPressed = m_bar.pressed();
+    return s;
+}
 
 void ListBox::setCheckBoxes(bool on) {
     m_checkBoxes = on;
@@ -164,10 +197,7 @@ bool ListBox::setItemChecked(int index, bool checked) {
 }
 
 Rect ListBox::checkBoxRect(int index) const {
-    if (!m_checkBoxes)
-        return {};
-    Rect row = itemRect(index);
-    return Rect::fromSize(row.left + 2, row.top + (row.height() - 13) / 2, 13, 13);
+    return paint::listBoxCheckBoxRect(clientRect(), geometryState(), index);
 }
 
 void ListBox::setPictureSize(Size size) {
@@ -183,7 +213,7 @@ bool ListBox::setItemPicture(int index, std::shared_ptr<const paint::Bitmap> pic
     return true;
 }
 
-int ListBox::visibleCount() const { return std::max(1, clientRect().height() / itemHeight()); }
+int ListBox::visibleCount() const { return paint::listBoxVisibleCount(clientRect(), geometryState()); }
 
 void ListBox::setTopIndex(int index) {
     m_top = std::clamp(index, 0, std::max(0, count() - visibleCount()));
@@ -197,17 +227,33 @@ void ListBox::ensureVisible(int index) {
         setTopIndex(index - visibleCount() + 1);
 }
 
-Rect ListBox::itemRect(int index) const {
-    int h = itemHeight();
-    int w = clientRect().width() - ((style() & ws::VScroll) && count() > visibleCount() ? 16 : 0);
-    return Rect::fromSize(0, (index - m_top) * h, w, h);
-}
+Rect ListBox::itemRect(int index) const { return paint::listBoxItemRect(clientRect(), geometryState(), index); }
 
-int ListBox::itemAt(Point p) const {
-    if (!clientRect().contains(p))
-        return -1;
-    int i = m_top + p.y / itemHeight();
-    return i < count() ? i : -1;
+int ListBox::itemAt(Point p) const { return paint::listBoxItemAt(clientRect(), geometryState(), p); }
+
+Rect ListBox::scrollBarRect() const { return paint::listBoxScrollBarRect(clientRect(), geometryState()); }
+
+// A dropped list keeps the mouse captured for as long as it is open.
+bool ListBox::scrollBarMouse(const MouseEvent& e) {
+    const Rect bar = scrollBarRect();
+    if (e.kind == MouseEvent::Kind::Down && e.button == MouseButton::Left && bar.contains(e.pos)) {
+        if (auto top = m_bar.press(bar, paint::listBoxScrollBar(clientRect(), geometryState()), e.pos)) {
+            setTopIndex(*top);
+            app().setCapture(this);
+        }
+        return true;
+    }
+    if (m_bar.pressed() == paint::ScrollBarPart::None)
+        return false;
+    if (e.kind == MouseEvent::Kind::Move && m_bar.dragging()) {
+        setTopIndex(m_bar.drag(bar, paint::listBoxScrollBar(clientRect(), geometryState()), e.pos));
+    } else if (e.kind == MouseEvent::Kind::Up) {
+        m_bar.release();
+        if (!isDropList())
+            app().releaseCapture();
+        invalidate();
+    }
+    return true;
 }
 
 void ListBox::setDropListCallbacks(std::function<void(int)> chosen, std::function<void()> cancelled,
@@ -258,6 +304,8 @@ void ListBox::userSelect(int index, Modifiers mods) {
 }
 
 void ListBox::onMouse(const MouseEvent& e) {
+    if (scrollBarMouse(e))
+        return;
     int hit = itemAt(e.pos);
     switch (e.kind) {
     case MouseEvent::Kind::Down:
@@ -343,5 +391,7 @@ void ListBox::onChar(const CharEvent& e) {
     if (i >= 0)
         userSelect(i, {});
 }
+
+void ListBox::onPaint(paint::Canvas& canvas) { paint::paintListBox(canvas, clientRect(), paintState()); }
 
 } // namespace ui

@@ -4,6 +4,8 @@
 // combo box also shows its dropped list as a list box popup.
 
 #include "platform/paint/Bitmap.h"
+#include "platform/paint/ListBoxPainter.h"
+#include "platform/ui/ScrollBarInput.h"
 #include "platform/ui/Window.h"
 
 #include <cstdint>
@@ -46,8 +48,12 @@ public:
     void setTopIndex(int index);
     int itemHeight() const;
     int visibleCount() const;
-    Rect itemRect(int index) const; // client coordinates; may lie outside the view
-    int itemAt(Point p) const;      // -1 outside the items
+    // Geometry from the list box painter, in client coordinates.
+    Rect itemRect(int index) const; // may lie outside the view
+    int itemAt(Point p) const;      // -1 outside the items (and on the scroll bar)
+    Rect scrollBarRect() const;     // empty while the items fit
+    // What the list box painter draws.
+    paint::ListBoxState paintState() const;
     const std::vector<Item>& items() const { return m_items; }
     void ensureVisible(int index);
 
@@ -63,8 +69,8 @@ public:
     void setPictureSize(Size size);
     Size pictureSize() const { return m_pictureSize; }
     bool setItemPicture(int index, std::shared_ptr<const paint::Bitmap> picture);
-    // The row height for a font and picture size.
-    static int rowHeight(const FontDesc& font, Size pictureSize);
+    // The row height for a font, picture size and check boxes.
+    static int rowHeight(const FontDesc& font, Size pictureSize, bool checkBoxes);
 
     // A dropped list of a combo box reports the chosen item, a cancel and
     // toggled check boxes.
@@ -80,10 +86,12 @@ protected:
     void onKey(const KeyEvent& e) override;
     void onChar(const CharEvent& e) override;
     void onFocus(const FocusEvent&) override { invalidate(); }
-    bool onEraseBackground(paint::Canvas& canvas) override;
     void onPaint(paint::Canvas& canvas) override;
 
 private:
+    // The state without the texts, for geometry: the rows only need counting.
+    paint::ListBoxState geometryState() const;
+    bool scrollBarMouse(const MouseEvent& e);
     void userSelect(int index, Modifiers mods);
     void userToggle(int index);
     void notifySelChange();
@@ -94,6 +102,7 @@ private:
     bool m_checkBoxes = false;
     bool m_toggledOnDown = false; // the button's release must not choose
     Size m_pictureSize;
+    ScrollBarInput m_bar;
     std::function<void(int)> m_chosen;
     std::function<void()> m_cancelled;
     std::function<void(int)> m_toggled;

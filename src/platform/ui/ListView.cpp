@@ -1,14 +1,10 @@
 #include "platform/ui/ListView.h"
 
-#include "platform/ui/TextMeasure.h"
+#include "platform/ui/Application.h"
 
 #include <algorithm>
 
 namespace ui {
-
-namespace {
-constexpr int kGap = 6;
-}
 
 void ListView::setImageList(std::vector<paint::Bitmap> images, Size imageSize) {
     m_images = std::move(images);
@@ -66,41 +62,71 @@ bool ListView::setSelected(int index) {
     return true;
 }
 
-Size ListView::cellSize() const {
-    return {m_imageSize.width + 2 * kGap, m_imageSize.height + 2 * lineHeight(font()) + 3 * kGap};
+paint::ListViewState ListView::paintState() const {
+    paint::ListViewState s;
+    s.items.reserve(m_items.size());
+    for (const Item& it : m_items) {
+        const bool hasImage = it.image >= 0 && it.image < static_cast<int>(m_images.size());
+        s.items.push_back({it.text, hasImage ? &m_images[static_cast<std::size_t>(it.image)] : nullptr});
+    }
+    s.font = font();
+    s.imageSize = m_imageSize;
+    s.selected = m_selected;
+    s.caret = m_selected;
+    s.focused = hasFocus();
+    s.enabled = isEnabledOnScreen();
+    s.scrollY = m_topRow * paint::listViewCellSize(s).height;
+    s.scrollPressed = m_bar.pressed();
+    // The client edge is the window's non-client part.
+    s.edge = paint::WindowEdge::None;
+    return s;
 }
 
-int ListView::columns() const { return std::max(1, clientRect().width() / std::max(1, cellSize().width)); }
+Size ListView::cellSize() const { return paint::listViewCellSize(paintState()); }
 
-int ListView::visibleRows() const { return std::max(1, clientRect().height() / std::max(1, cellSize().height)); }
+int ListView::columns() const { return paint::listViewColumns(clientRect(), paintState()); }
 
-Rect ListView::itemRect(int index) const {
-    Size c = cellSize();
-    int col = index % columns();
-    int row = index / columns() - m_topRow;
-    return Rect::fromSize(col * c.width, row * c.height, c.width, c.height);
+int ListView::visibleRows() const {
+    const paint::ListViewState s = paintState();
+    return std::max(1, paint::listViewItemsRect(clientRect(), s).height() / std::max(1, paint::listViewCellSize(s).height));
 }
 
-Rect ListView::imageRect(int index) const {
-    Rect r = itemRect(index);
-    return Rect::fromSize(r.left + kGap, r.top + kGap, m_imageSize.width, m_imageSize.height);
+Rect ListView::itemRect(int index) const { return paint::listViewItemRect(clientRect(), paintState(), index); }
+
+Rect ListView::imageRect(int index) const { return paint::listViewImageRect(clientRect(), paintState(), index); }
+
+Rect ListView::labelRect(int index) const { return paint::listViewLabelRect(clientRect(), paintState(), index); }
+
+int ListView::itemAt(Point p) const { return paint::listViewItemAt(clientRect(), paintState(), p); }
+
+void ListView::setTopRow(int row) {
+    const int rows = (count() + columns() - 1) / columns();
+    m_topRow = std::clamp(row, 0, std::max(0, rows - visibleRows()));
+    invalidate();
 }
 
-Rect ListView::labelRect(int index) const {
-    Rect r = itemRect(index);
-    Rect img = imageRect(index);
-    return {r.left + 2, img.bottom + 2, r.right - 2, r.bottom - 2};
-}
-
-int ListView::itemAt(Point p) const {
-    if (!clientRect().contains(p))
-        return -1;
-    Size c = cellSize();
-    int col = p.x / c.width;
-    if (col >= columns())
-        return -1;
-    int index = (m_topRow + p.y / c.height) * columns() + col;
-    return index < count() ? index : -1;
+// The bar counts pixels; the list scrolls by whole rows.
+bool ListView::scrollBarMouse(const MouseEvent& e) {
+    const paint::ListViewState s = paintState();
+    const Rect bar = paint::listViewScrollBarRect(clientRect(), s);
+    const int row = std::max(1, paint::listViewCellSize(s).height);
+    if (e.kind == MouseEvent::Kind::Down && e.button == MouseButton::Left && bar.contains(e.pos)) {
+        if (auto pos = m_bar.press(bar, paint::listViewScrollBar(clientRect(), s), e.pos, row)) {
+            setTopRow((*pos + row / 2) / row);
+            app().setCapture(this);
+        }
+        return true;
+    }
+    if (m_bar.pressed() == paint::ScrollBarPart::None)
+        return false;
+    if (e.kind == MouseEvent::Kind::Move && m_bar.dragging()) {
+        setTopRow((m_bar.drag(bar, paint::listViewScrollBar(clientRect(), s), e.pos) + row / 2) / row);
+    } else if (e.kind == MouseEvent::Kind::Up) {
+        m_bar.release();
+        app().releaseCapture();
+        invalidate();
+    }
+    return true;
 }
 
 void ListView::ensureVisible(int index) {
@@ -121,6 +147,8 @@ void ListView::userSelect(int index) {
 }
 
 void ListView::onMouse(const MouseEvent& e) {
+    if (scrollBarMouse(e))
+        return;
     int hit = itemAt(e.pos);
     if (e.kind == MouseEvent::Kind::Down && e.button == MouseButton::Left) {
         userSelect(hit);
@@ -130,9 +158,7 @@ void ListView::onMouse(const MouseEvent& e) {
         userSelect(hit);
         notifyParent(notify::ItemDoubleClick);
     } else if (e.kind == MouseEvent::Kind::Wheel) {
-        int rows = (count() + columns() - 1) / columns();
-        m_topRow = std::clamp(m_topRow - e.wheelDelta, 0, std::max(0, rows - visibleRows()));
-        invalidate();
+        setTopRow(m_topRow - e.wheelDelta);
     }
 }
 
@@ -155,5 +181,7 @@ void ListView::onKey(const KeyEvent& e) {
     default: break;
     }
 }
+
+void ListView::onPaint(paint::Canvas& canvas) { paint::paintListView(canvas, clientRect(), paintState()); }
 
 } // namespace ui

@@ -1,8 +1,11 @@
 #pragma once
 // The list view in its icon form: a grid of pictures (thumbnails), each with
-// a label under it; one item can be selected; a double click notifies.
+// a label under it; one item can be selected; a double click notifies. A
+// scroll bar shows when the rows do not fit.
 
 #include "platform/paint/Bitmap.h"
+#include "platform/paint/ListViewPainter.h"
+#include "platform/ui/ScrollBarInput.h"
 #include "platform/ui/Window.h"
 
 #include <vector>
@@ -33,7 +36,10 @@ public:
     int topRow() const { return m_topRow; }
     void ensureVisible(int index);
 
-    // Item cells in client coordinates (image above label).
+    // What the list view painter draws; the geometry below comes from it.
+    paint::ListViewState paintState() const;
+    // Item cells in client coordinates (image above label); an item is hit
+    // on its picture or its label.
     Size cellSize() const;
     int columns() const;
     Rect itemRect(int index) const;
@@ -48,17 +54,19 @@ protected:
     void onMouse(const MouseEvent& e) override;
     void onKey(const KeyEvent& e) override;
     void onFocus(const FocusEvent&) override { invalidate(); }
-    bool onEraseBackground(paint::Canvas& canvas) override;
     void onPaint(paint::Canvas& canvas) override;
 
 private:
     void userSelect(int index);
     int visibleRows() const;
+    void setTopRow(int row);
+    bool scrollBarMouse(const MouseEvent& e);
     std::vector<Item> m_items;
     std::vector<paint::Bitmap> m_images;
     Size m_imageSize{32, 32};
     int m_selected = -1;
     int m_topRow = 0;
+    ScrollBarInput m_bar;
 };
 
 } // namespace ui

@@ -1,60 +1,113 @@
 #include "platform/ui/Metrics.h"
 
+#include "platform/paint/Edge3D.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
 namespace ui::metrics {
 
-base::Rect nonClientInsets(Style style, Style exStyle, bool topLevel) {
-    int edge = 0;
-    if (topLevel && (style & (ws::ThickFrame)))
-        edge = sizingBorder;
-    else if (topLevel && ((style & ws::DlgFrame) || (exStyle & wsx::DlgModalFrame)))
-        edge = frameBorder;
-    else if (style & ws::Border)
-        edge = 1;
+namespace {
+
+// The edges inside a window's frame (controls: their whole non-client area),
+// outermost first.
+int edgeInsets(Style style, Style exStyle, bool topLevel) {
+    int width = 0;
     if (exStyle & wsx::ClientEdge)
-        edge += 2;
+        width += paint::windowEdgeWidth(paint::WindowEdge::Client);
     if (exStyle & wsx::StaticEdge)
-        edge += 1;
-    int caption = (topLevel && (style & ws::Caption) == ws::Caption) ? captionHeight : 0;
-    return {edge, edge + caption, edge, edge};
+        width += paint::windowEdgeWidth(paint::WindowEdge::Static);
+    if (!topLevel && (style & ws::Border))
+        width += paint::windowEdgeWidth(paint::WindowEdge::Border);
+    return width;
+}
+
+base::Rect windowBox(const Window& w) { return base::Rect::fromSize(0, 0, w.windowRect().width(), w.windowRect().height()); }
+
+HitArea hitAreaOf(paint::FrameHit hit) {
+    using paint::FrameHit;
+    switch (hit) {
+    case FrameHit::Client:
+        return HitArea::Client;
+    case FrameHit::Caption:
+    case FrameHit::Icon:
+        return HitArea::Caption;
+    case FrameHit::Close:
+        return HitArea::CloseBox;
+    case FrameHit::Left:
+        return HitArea::BorderLeft;
+    case FrameHit::Right:
+        return HitArea::BorderRight;
+    case FrameHit::Top:
+        return HitArea::BorderTop;
+    case FrameHit::Bottom:
+        return HitArea::BorderBottom;
+    case FrameHit::TopLeft:
+        return HitArea::BorderTopLeft;
+    case FrameHit::TopRight:
+        return HitArea::BorderTopRight;
+    case FrameHit::BottomLeft:
+        return HitArea::BorderBottomLeft;
+    case FrameHit::BottomRight:
+        return HitArea::BorderBottomRight;
+    case FrameHit::Border:
+    case FrameHit::Nowhere:
+        break;
+    }
+    return HitArea::Nowhere;
+}
+
+} // namespace
+
+std::optional<paint::FrameState> frameStateFor(Style style, Style exStyle) {
+    paint::FrameState s;
+    if (style & ws::ThickFrame)
+        s.kind = paint::FrameKind::Sizable;
+    else if ((style & ws::DlgFrame) || (exStyle & wsx::DlgModalFrame))
+        s.kind = paint::FrameKind::Dialog;
+    else if (style & ws::Border)
+        s.kind = paint::FrameKind::Popup;
+    else
+        return std::nullopt;
+    s.caption = (style & ws::Caption) == ws::Caption;
+    s.closeBox = s.caption && (style & ws::SysMenu);
+    return s;
+}
+
+std::optional<paint::FrameState> frameState(const Window& w) {
+    auto s = frameStateFor(w.style(), w.exStyle());
+    if (!s)
+        return s;
+    s->title = w.text();
+    s->active = app().activeWindow() == &w;
+    s->font = w.font();
+    s->font.weight = paint::Font::kBold;
+    return s;
+}
+
+base::Rect nonClientInsets(Style style, Style exStyle, bool topLevel) {
+    base::Rect in;
+    if (auto frame = topLevel ? frameStateFor(style, exStyle) : std::nullopt) {
+        // Any window size gives the same insets; a large one keeps them apart.
+        const base::Rect window{0, 0, 1000, 1000};
+        const base::Rect client = paint::frameClientRect(window, *frame);
+        in = {client.left, client.top, window.right - client.right, window.bottom - client.bottom};
+    }
+    const int edges = edgeInsets(style, exStyle, topLevel);
+    return {in.left + edges, in.top + edges, in.right + edges, in.bottom + edges};
 }
 
 base::Rect closeBoxRect(const Window& w) {
-    base::Rect in = w.nonClientInsets();
-    int right = w.windowRect().width() - in.right - 2;
-    int top = in.top - captionHeight + (captionHeight - closeBoxSize) / 2;
-    return {right - closeBoxSize - 2, top, right, top + closeBoxSize};
+    auto frame = frameState(w);
+    return frame ? paint::frameCloseRect(windowBox(w), *frame) : base::Rect{};
 }
 
 HitArea frameHitTest(const Window& w, base::Point p) {
-    base::Rect in = w.nonClientInsets();
-    base::Point wp{p.x + in.left, p.y + in.top}; // window coordinates
-    base::Rect full = base::Rect::fromSize(0, 0, w.windowRect().width(), w.windowRect().height());
-    if (!full.contains(wp))
-        return HitArea::Nowhere;
-    base::Rect client = w.clientRect().offset(in.left, in.top);
-    if (client.contains(wp))
-        return HitArea::Client;
-    bool sizing = (w.style() & ws::ThickFrame) != 0;
-    if (sizing) {
-        int b = sizingBorder;
-        bool l = wp.x < b, r = wp.x >= full.right - b, t = wp.y < b, btm = wp.y >= full.bottom - b;
-        if (t && l) return HitArea::BorderTopLeft;
-        if (t && r) return HitArea::BorderTopRight;
-        if (btm && l) return HitArea::BorderBottomLeft;
-        if (btm && r) return HitArea::BorderBottomRight;
-        if (l) return HitArea::BorderLeft;
-        if (r) return HitArea::BorderRight;
-        if (t) return HitArea::BorderTop;
-        if (btm) return HitArea::BorderBottom;
-    }
-    if ((w.style() & ws::Caption) == ws::Caption && wp.y < in.top && wp.y >= in.top - captionHeight) {
-        if ((w.style() & ws::SysMenu) && closeBoxRect(w).contains(wp))
-            return HitArea::CloseBox;
-        return HitArea::Caption;
-    }
-    return HitArea::Nowhere;
+    const base::Rect in = w.nonClientInsets();
+    const base::Point wp{p.x + in.left, p.y + in.top}; // window coordinates
+    auto frame = frameState(w);
+    if (!frame)
+        return windowBox(w).contains(wp) ? HitArea::Client : HitArea::Nowhere;
+    return hitAreaOf(paint::frameHitTest(windowBox(w), *frame, wp));
 }
 
 } // namespace ui::metrics

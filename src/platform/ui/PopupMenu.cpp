@@ -1,20 +1,12 @@
 #include "platform/ui/PopupMenu.h"
 
-#include "platform/paint/Mnemonic.h"
+#include "platform/paint/Metrics.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Metrics.h"
-#include "platform/ui/TextMeasure.h"
 
 #include <algorithm>
 
 namespace ui {
-
-namespace {
-constexpr int kItemHeight = 19;
-constexpr int kSeparatorHeight = 9;
-constexpr int kTextLeft = 20;
-constexpr int kTextRight = 24;
-} // namespace
 
 // The open menu levels of one tracking loop and its outcome.
 class MenuSession {
@@ -32,11 +24,12 @@ public:
         Size s = MenuWindow::measure(menu, m_font);
         int x = std::clamp(at.x, 0, std::max(0, metrics::screenWidth - s.width));
         int y = std::clamp(at.y, 0, std::max(0, metrics::screenHeight - s.height));
+        // The menu painter draws the frame too: the window has no edges of its own.
         CreateParams p;
         p.className = L"#32768";
-        p.style = ws::Popup | ws::Border;
-        p.exStyle = wsx::NoActivate | wsx::Topmost | wsx::StaticEdge;
-        p.rect = Rect::fromSize(x, y, s.width + 4, s.height + 4);
+        p.style = ws::Popup;
+        p.exStyle = wsx::NoActivate | wsx::Topmost;
+        p.rect = Rect::fromSize(x, y, s.width, s.height);
         w->create(p);
         w->setFont(m_font);
         w->show(true);
@@ -111,7 +104,8 @@ public:
         if (!item.submenu || !item.canChoose())
             return;
         Rect r = w.clientToScreen(w.itemRect(index));
-        open(*item.submenu, {w.screenRect().right - 3, r.top - 2});
+        // The submenu's first item beside the item that opened it.
+        open(*item.submenu, {w.screenRect().right - paint::metrics::kMenuFrame, r.top - paint::metrics::kMenuFrame});
         if (highlightFirst)
             if (auto* sub = dynamic_cast<MenuWindow*>(m_levels.back().get()))
                 sub->setHighlight(firstChoosable(sub->menu(), -1, 1));
@@ -224,35 +218,33 @@ int PopupMenu::track(unsigned flags, Point screenPos, Window* owner) {
 MenuWindow::MenuWindow(const PopupMenu& menu, MenuSession& session, int level)
     : m_menu(menu), m_session(session), m_level(level) {}
 
-Size MenuWindow::measure(const PopupMenu& menu, const FontDesc& font) {
-    int w = 60, h = 0;
+paint::MenuState MenuWindow::menuState(const PopupMenu& menu, const FontDesc& font, int highlighted) {
+    paint::MenuState s;
+    s.items.reserve(menu.items().size());
     for (const auto& i : menu.items()) {
-        h += i.isSeparator() ? kSeparatorHeight : kItemHeight;
-        if (!i.isSeparator()) {
-            std::wstring label = i.text.substr(0, i.text.find(L'\t'));
-            w = std::max(w, kTextLeft + textWidth(font, stripMnemonic(label)) + kTextRight);
-        }
+        paint::MenuItem item;
+        item.text = i.text;
+        item.kind = i.isSeparator() ? paint::MenuItemKind::Separator
+                    : i.submenu     ? paint::MenuItemKind::Submenu
+                                    : paint::MenuItemKind::Command;
+        item.checked = (i.flags & mf::Checked) != 0;
+        item.radio = (i.flags & mf::Radio) != 0;
+        item.grayed = i.isGrayed();
+        s.items.push_back(std::move(item));
     }
-    return {w, std::max(h, 1)};
+    s.font = font;
+    s.highlighted = highlighted;
+    return s;
 }
+
+Size MenuWindow::measure(const PopupMenu& menu, const FontDesc& font) { return paint::menuSize(menuState(menu, font)); }
 
 Rect MenuWindow::itemRect(int index) const {
-    int y = 0;
-    const auto& items = m_menu.items();
-    for (int i = 0; i < index && i < static_cast<int>(items.size()); ++i)
-        y += items[i].isSeparator() ? kSeparatorHeight : kItemHeight;
-    int h = index < static_cast<int>(items.size()) && items[index].isSeparator() ? kSeparatorHeight : kItemHeight;
-    return Rect::fromSize(0, y, clientRect().width(), h);
+    const std::vector<Rect> rects = paint::menuItemRects(paintState());
+    return index >= 0 && index < static_cast<int>(rects.size()) ? rects[static_cast<std::size_t>(index)] : Rect{};
 }
 
-int MenuWindow::itemAt(Point p) const {
-    if (!clientRect().contains(p))
-        return -1;
-    for (int i = 0; i < m_menu.count(); ++i)
-        if (itemRect(i).contains(p))
-            return m_menu.items()[i].isSeparator() ? -1 : i;
-    return -1;
-}
+int MenuWindow::itemAt(Point p) const { return paint::menuItemAt(paintState(), p); }
 
 void MenuWindow::setHighlight(int index) {
     if (index != m_highlight) {
@@ -267,5 +259,7 @@ void MenuWindow::onKey(const KeyEvent& e) {
     if (e.kind == KeyEvent::Kind::Down)
         m_session.key(*this, e.key);
 }
+
+void MenuWindow::onPaint(paint::Canvas& canvas) { paint::paintMenu(canvas, clientRect(), paintState()); }
 
 } // namespace ui

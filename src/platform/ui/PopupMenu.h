@@ -3,6 +3,7 @@
 // and greyed items. Showing a menu runs a loop until an item is chosen or
 // the menu is dismissed; the chosen id then reaches the owner as a command.
 
+#include "platform/paint/MenuPainter.h"
 #include "platform/ui/Window.h"
 
 #include <memory>
@@ -63,6 +64,10 @@ public:
     const PopupMenu& menu() const { return m_menu; }
     int highlighted() const { return m_highlight; }
     int level() const { return m_level; }
+    // What the menu painter draws over the whole window; the geometry below
+    // comes from it.
+    static paint::MenuState menuState(const PopupMenu& menu, const FontDesc& font, int highlighted = -1);
+    paint::MenuState paintState() const { return menuState(m_menu, font(), m_highlight); }
     Rect itemRect(int index) const;
     int itemAt(Point clientPos) const;
     static Size measure(const PopupMenu& menu, const FontDesc& font);
@@ -72,7 +77,6 @@ protected:
     void onMouse(const MouseEvent& e) override;
     void onKey(const KeyEvent& e) override;
     void onPaint(paint::Canvas& canvas) override;
-    bool onEraseBackground(paint::Canvas& canvas) override;
 
 private:
     const PopupMenu& m_menu;

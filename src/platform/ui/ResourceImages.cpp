@@ -1,5 +1,6 @@
 #include "platform/ui/ResourceImages.h"
 
+#include "platform/base/Text.h"
 #include "platform/paint/BmpReader.h"
 #include "platform/paint/IconDecoder.h"
 #include "platform/ui/ResourceSet.h"
@@ -32,5 +33,13 @@ const paint::Bitmap* cached(std::span<const unsigned char> bytes, bool icon) {
 const paint::Bitmap* resourceIcon(int number) { return cached(ResourceRegistry::instance().icon(number), true); }
 
 const paint::Bitmap* resourceBitmap(int number) { return cached(ResourceRegistry::instance().bitmap(number), false); }
+
+const paint::Bitmap* fileBitmap(const std::wstring& path) {
+    static std::map<std::wstring, paint::Bitmap> cache;
+    auto it = cache.find(path);
+    if (it == cache.end())
+        it = cache.emplace(path, paint::readBmpFile(base::toUtf8(path))).first;
+    return it->second.isNull() ? nullptr : &it->second;
+}
 
 } // namespace ui

@@ -1,6 +1,5 @@
 #include "platform/ui/TabControl.h"
 
-#include "platform/ui/TextMeasure.h"
 
 #include <algorithm>
 
@@ -55,29 +54,27 @@ int TabControl::setCurSel(int index) {
     return previous;
 }
 
-int TabControl::headerHeight() const { return lineHeight(font()) + 8; }
+paint::TabState TabControl::paintState() const {
+    paint::TabState s;
+    s.labels = m_items;
+    s.font = font();
+    s.selected = m_cur;
+    s.focused = hasFocus();
+    s.enabled = isEnabledOnScreen();
+    return s;
+}
+
+int TabControl::headerHeight() const { return paint::tabHeaderHeight(font()); }
 
 Rect TabControl::itemRect(int index) const {
     if (index < 0 || index >= count())
         return {};
-    int x = 2;
-    for (int i = 0; i < index; ++i)
-        x += textWidth(font(), stripMnemonic(m_items[i])) + 14;
-    int w = textWidth(font(), stripMnemonic(m_items[index])) + 14;
-    return Rect::fromSize(x, 2, w, headerHeight() - 2);
+    return paint::tabItemRects(clientRect(), paintState())[static_cast<std::size_t>(index)];
 }
 
-int TabControl::itemAt(Point p) const {
-    for (int i = 0; i < count(); ++i)
-        if (itemRect(i).inflate(0, 2).contains(p))
-            return i;
-    return -1;
-}
+int TabControl::itemAt(Point p) const { return paint::tabHitTest(clientRect(), paintState(), p); }
 
-Rect TabControl::displayRect() const {
-    Rect c = clientRect();
-    return {c.left + 4, c.top + headerHeight() + 4, c.right - 4, c.bottom - 4};
-}
+Rect TabControl::displayRect() const { return paint::tabDisplayRect(clientRect(), paintState()); }
 
 void TabControl::userSelect(int index) {
     if (index < 0 || index >= count() || index == m_cur)
@@ -104,5 +101,7 @@ void TabControl::onKey(const KeyEvent& e) {
     else if (e.key == vk::Right)
         userSelect(std::min(count() - 1, m_cur + 1));
 }
+
+void TabControl::onPaint(paint::Canvas& canvas) { paint::paintTabs(canvas, clientRect(), paintState()); }
 
 } // namespace ui

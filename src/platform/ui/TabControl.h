@@ -2,6 +2,7 @@
 // The tab control: a row of tab headers over a display area. Choosing a tab
 // notifies the parent before (selection changing) and after the change.
 
+#include "platform/paint/TabPainter.h"
 #include "platform/ui/Window.h"
 
 #include <vector>
@@ -18,7 +19,10 @@ public:
     bool setItemText(int index, const std::wstring& text);
     int curSel() const { return m_cur; }
     int setCurSel(int index); // no notification; returns the previous selection
-    // Header rectangles in client coordinates, one row from the left.
+    // What the tab painter draws; the geometry below comes from it.
+    paint::TabState paintState() const;
+    // Header rectangles in client coordinates, one row from the left (the
+    // selected one enlarged as it is drawn).
     Rect itemRect(int index) const;
     int itemAt(Point p) const;
     // The display area below the headers, in client coordinates.
@@ -32,7 +36,6 @@ protected:
     void onMouse(const MouseEvent& e) override;
     void onKey(const KeyEvent& e) override;
     void onFocus(const FocusEvent&) override { invalidate(); }
-    bool onEraseBackground(paint::Canvas& canvas) override;
     void onPaint(paint::Canvas& canvas) override;
 
 private:

@@ -2,9 +2,9 @@
 // own painting, then its children from the back to the front.
 
 #include "platform/paint/Canvas.h"
+#include "platform/paint/Edge3D.h"
+#include "platform/paint/FramePainter.h"
 #include "platform/paint/SysColor.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/ClassicLook.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Metrics.h"
 
@@ -45,21 +45,18 @@ bool Window::onEraseBackground(paint::Canvas& canvas) {
 }
 
 void Window::onPaintNonClient(paint::Canvas& canvas) {
-    Rect full = Rect::fromSize(0, 0, m_rect.width(), m_rect.height());
-    if (isTopLevel()) {
-        look::paintFrame(canvas, *this, app().activeWindow() == this);
-        return;
+    Rect box = Rect::fromSize(0, 0, m_rect.width(), m_rect.height());
+    if (auto frame = isTopLevel() ? metrics::frameState(*this) : std::nullopt) {
+        paint::paintFrame(canvas, box, *frame);
+        box = paint::frameClientRect(box, *frame);
     }
-    if (m_exStyle & wsx::ClientEdge) {
-        look::sunkenEdge(canvas, full);
-        full = full.inflate(-2, -2);
-    }
-    if (m_exStyle & wsx::StaticEdge) {
-        look::staticEdge(canvas, full);
-        full = full.inflate(-1, -1);
-    }
-    if (m_style & ws::Border)
-        canvas.frameRect(full, paint::sysColor(paint::SysColor::WindowFrame));
+    // The edges inside the frame, outermost first, as the insets count them.
+    if (m_exStyle & wsx::ClientEdge)
+        box = paint::drawWindowEdge(canvas, box, paint::WindowEdge::Client);
+    if (m_exStyle & wsx::StaticEdge)
+        box = paint::drawWindowEdge(canvas, box, paint::WindowEdge::Static);
+    if ((m_style & ws::Border) && !isTopLevel())
+        paint::drawWindowEdge(canvas, box, paint::WindowEdge::Border);
 }
 
 bool Dialog::onEraseBackground(paint::Canvas& canvas) {

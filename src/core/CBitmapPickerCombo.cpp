@@ -3,21 +3,16 @@
 #include "core/PictureFile.h"
 #include "platform/paint/BitmapScale.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Dialog.h"
 
 #include <algorithm>
 #include <memory>
 
 bool CBitmapPickerCombo::SubclassDlgItem(int id, ui::Dialog* dialog) {
-    auto* combo = dialog ? dialog->itemAs<ui::ComboBox>(id) : nullptr;
-    if (!combo)
-        return false;
-    m_combo = combo->handle();
-    combo->setPictureSize(m_pictureSize);
-    return true;
+    ui::ComboBox* list = attach(id, dialog);
+    if (list)
+        list->setPictureSize(m_pictureSize);
+    return list != nullptr;
 }
-
-ui::ComboBox* CBitmapPickerCombo::combo() const { return dynamic_cast<ui::ComboBox*>(m_combo.get()); }
 
 int CBitmapPickerCombo::AddBitmap(const Qvx_String& file, const Qvx_String& text) {
     ui::ComboBox* c = combo();
@@ -45,26 +40,6 @@ int CBitmapPickerCombo::AddAllImages(const Qvx_StringArray& files, const Qvx_Str
             ++read;
     }
     return read;
-}
-
-void CBitmapPickerCombo::ResetContent() {
-    if (ui::ComboBox* c = combo())
-        c->resetContent();
-}
-
-int CBitmapPickerCombo::GetCount() const {
-    ui::ComboBox* c = combo();
-    return c ? c->count() : 0;
-}
-
-int CBitmapPickerCombo::GetCurSel() const {
-    ui::ComboBox* c = combo();
-    return c ? c->curSel() : -1;
-}
-
-bool CBitmapPickerCombo::SetCurSel(int index) {
-    ui::ComboBox* c = combo();
-    return c && c->setCurSel(index);
 }
 
 void CBitmapPickerCombo::SetPictureSize(int width, int height) {

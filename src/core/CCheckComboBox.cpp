@@ -4,16 +4,13 @@
 #include "platform/ui/Dialog.h"
 
 bool CCheckComboBox::SubclassDlgItem(int id, ui::Dialog* dialog, Display display) {
-    auto* combo = dialog ? dialog->itemAs<ui::ComboBox>(id) : nullptr;
-    if (!combo || combo->kind() != ui::ComboBox::Kind::DropDownList)
+    auto* list = dialog ? dialog->itemAs<ui::ComboBox>(id) : nullptr;
+    if (!list || list->kind() != ui::ComboBox::Kind::DropDownList || !attach(id, dialog))
         return false;
-    m_combo = combo->handle();
-    combo->setCheckBoxes(true);
-    combo->showCheckedItems(display == Display::CheckedItems);
+    list->setCheckBoxes(true);
+    list->showCheckedItems(display == Display::CheckedItems);
     return true;
 }
-
-ui::ComboBox* CCheckComboBox::combo() const { return dynamic_cast<ui::ComboBox*>(m_combo.get()); }
 
 int CCheckComboBox::AddString(const Qvx_String& text, bool checked) {
     ui::ComboBox* c = combo();
@@ -22,16 +19,6 @@ int CCheckComboBox::AddString(const Qvx_String& text, bool checked) {
     int index = c->addString(text.str());
     c->setItemChecked(index, checked);
     return index;
-}
-
-void CCheckComboBox::ResetContent() {
-    if (ui::ComboBox* c = combo())
-        c->resetContent();
-}
-
-int CCheckComboBox::GetCount() const {
-    ui::ComboBox* c = combo();
-    return c ? c->count() : 0;
 }
 
 int CCheckComboBox::GetCheck(int index) const {
@@ -59,14 +46,4 @@ Qvx_StringArray CCheckComboBox::GetCheckedItems() const {
             if (c->isItemChecked(i))
                 items.append(c->itemText(i));
     return items;
-}
-
-int CCheckComboBox::GetCurSel() const {
-    ui::ComboBox* c = combo();
-    return c ? c->curSel() : -1;
-}
-
-bool CCheckComboBox::SetCurSel(int index) {
-    ui::ComboBox* c = combo();
-    return c && c->setCurSel(index);
 }

@@ -8,28 +8,19 @@
 // summary), or, for lists the user chooses from, the selected item with its
 // check box.
 
+#include "core/CComboCtrl.h"
 #include "core/Qvx_StringArray.h"
-#include "platform/ui/WindowHandle.h"
 
-namespace ui {
-class ComboBox;
-class Dialog;
-} // namespace ui
-
-class CCheckComboBox {
+class CCheckComboBox : public CComboCtrl {
 public:
     enum class Display { CheckedItems, Selection };
 
     // Takes over the dialog's combo box `id` (a drop-down list); false when
     // the dialog or such a combo box is missing.
     bool SubclassDlgItem(int id, ui::Dialog* dialog, Display display = Display::CheckedItems);
-    bool isAttached() const { return combo() != nullptr; }
-    ui::ComboBox* combo() const;
 
     // Appends an item; its index, or -1 when not attached.
     int AddString(const Qvx_String& text, bool checked = false);
-    void ResetContent();
-    int GetCount() const;
     // 1 checked, 0 not, -1 for an index that does not exist.
     int GetCheck(int index) const;
     // False for an index that does not exist. No notification.
@@ -37,9 +28,4 @@ public:
     void CheckAll(bool checked);
     // The texts of the checked items, in list order.
     Qvx_StringArray GetCheckedItems() const;
-    int GetCurSel() const;
-    bool SetCurSel(int index);
-
-private:
-    ui::WindowHandle m_combo;
 };

@@ -8,7 +8,9 @@
 #include "platform/ui/Snapshot.h"
 #include "platform/x11/FrontEnd.h"
 
+#include <cstdio>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -106,4 +108,19 @@ void DemoDialog::compareScreen() {
     else
         m_out << "screen differs: " << differing << " pixels, first at " << first.x << ' '
               << first.y << std::endl;
+    reportSamples(own);
+}
+
+void DemoDialog::reportSamples(const paint::Bitmap& own) {
+    const base::Rect r = screenRect();
+    std::vector<base::Point> points{{r.width() / 2, 10}};
+    for (int id : {Press, Target, Choice})
+        points.push_back(ui::synth::centreOf(*item(id)) - r.topLeft());
+    for (const base::Point p : points) {
+        const base::Color c = own.pixel(p.x, p.y);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
+        m_out << "sample " << r.left + p.x << ' ' << r.top + p.y << ' ' << hex << '\n';
+    }
+    m_out.flush();
 }

@@ -11,7 +11,9 @@
 //   text ID TEXT      an edit's text changed ("(N characters)" when long)
 //   selected ID N     a combo box item was chosen
 //   screen matches | screen differs: N pixels, first at X Y
+//   sample X Y RRGGBB what the window system painted at a few screen points
 
+#include "platform/paint/Bitmap.h"
 #include "platform/ui/Dialog.h"
 
 #include <iosfwd>
@@ -40,6 +42,7 @@ protected:
 private:
     void reportText(int id);
     void compareScreen();
+    void reportSamples(const paint::Bitmap& own);
 
     x11::FrontEnd& m_frontEnd;
     std::ostream& m_out;

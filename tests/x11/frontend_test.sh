@@ -88,6 +88,9 @@ for ((i = 0; i < 200; i++)); do
 done
 [ -s "$work/display" ] || fail "Xvfb gave no display number"
 export DISPLAY=":$(head -n1 "$work/display")"
+# The keyboard gets an o-umlaut key, as a layout with one has: typing it then
+# needs no change of the key map while the demo reads keys.
+timeout 10 "$probe" bind odiaeresis || fail "x11probe could not add a key"
 
 "$demo" >"$work/out" 2>"$work/err" &
 demo_pid=$!
@@ -99,7 +102,8 @@ read -r wx wy ww wh <<<"$(awk '$1 == "window" { print $2, $3, $4, $5 }' "$work/o
 [ "$(timeout 10 "$probe" size)" = "1920 1080" ] || fail "screen size"
 geometry=$(timeout 10 xdotool search --name "^X11 demo$" getwindowgeometry --shell | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' ')
 [ "$geometry" = "X=$wx Y=$wy WIDTH=$ww HEIGHT=$wh " ] || fail "X window geometry '$geometry', dialog at $wx $wy $ww $wh"
-pixel_is $((wx + ww / 2)) $((wy + 10)) 0A246A "active caption"
+read -r ex ey <<<"$(at 1002)"
+pixel_is "$ex" "$ey" FFFFFF "inside an empty edit"
 pixel_is $((wx + ww - 8)) $((wy + wh - 8)) D4D0C8 "dialog face"
 pixel_is $((wx - 1)) $((wy - 1)) 000000 "screen outside the dialog"
 pass "geometry and pixels"
@@ -173,6 +177,10 @@ pass "check box by mouse and keyboard"
 
 click 1006
 wait_line "screen matches" 20
+# A second client sees on screen what the window system painted.
+samples=$(awk '$1 == "sample" { print $2, $3, $4 }' "$work/out")
+[ -n "$samples" ] || fail "the demo reported no samples"
+while read -r sx sy colour; do pixel_is "$sx" "$sy" "$colour" "sample"; done <<<"$samples"
 pass "the screen shows exactly the window system's picture"
 
 keys Escape

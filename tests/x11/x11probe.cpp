@@ -2,6 +2,9 @@
 // independently of the program under test.
 //   x11probe size        width and height of the screen
 //   x11probe pixel X Y   the colour at a screen point, as RRGGBB
+//   x11probe bind KEYSYM puts a symbol on a free key code, as a keyboard
+//                        layout with that key has it (xdotool then types it
+//                        without remapping a key for each character)
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -13,8 +16,37 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: x11probe size | pixel X Y\n");
+    std::fprintf(stderr, "usage: x11probe size | pixel X Y | bind KEYSYM\n");
     return 2;
+}
+
+int bind(Display* d, const char* name) {
+    const KeySym symbol = XStringToKeysym(name);
+    if (symbol == NoSymbol) {
+        std::fprintf(stderr, "x11probe: no keysym %s\n", name);
+        return 2;
+    }
+    int low = 0, high = 0, perCode = 0;
+    XDisplayKeycodes(d, &low, &high);
+    KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(low), high - low + 1, &perCode);
+    int free = 0;
+    for (int code = high; code >= low && !free; --code) {
+        const KeySym* syms = map + (code - low) * perCode;
+        bool empty = true;
+        for (int i = 0; i < perCode; ++i)
+            empty = empty && syms[i] == NoSymbol;
+        if (empty)
+            free = code;
+    }
+    XFree(map);
+    if (!free) {
+        std::fprintf(stderr, "x11probe: no free key code\n");
+        return 1;
+    }
+    KeySym both[2] = {symbol, symbol};
+    XChangeKeyboardMapping(d, free, 2, both, 1);
+    XSync(d, False);
+    return 0;
 }
 
 // The colour of a pixel value through the visual's masks, 8 bits a channel.
@@ -55,6 +87,8 @@ int main(int argc, char** argv) {
                         channel(p, v->blue_mask));
             XDestroyImage(image);
         }
+    } else if (std::strcmp(argv[1], "bind") == 0 && argc == 3) {
+        status = bind(d, argv[2]);
     } else {
         status = usage();
     }

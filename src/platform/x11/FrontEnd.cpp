@@ -129,6 +129,12 @@ void FrontEnd::structure(const XEvent& event) {
     case FocusIn:
         m_input->focusWindow(event.xfocus.window);
         break;
+    case MappingNotify: {
+        // The keyboard layout changed: key codes mean other symbols now.
+        XMappingEvent mapping = event.xmapping;
+        XRefreshKeyboardMapping(&mapping);
+        break;
+    }
     case ClientMessage: {
         // The window manager's close (a keyboard shortcut, its task bar):
         // the window decides, as for a click on its close box. It runs from

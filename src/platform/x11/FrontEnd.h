@@ -37,8 +37,9 @@ public:
     // in real time; the destructor undoes this.
     void install();
 
-    // Brings the X windows up to date, then waits for input: never
-    // Exhausted, Timeout once the deadline (platform clock time) passes.
+    // The next input. Once the input that came is handled, the X windows
+    // are brought up to date before waiting. Never Exhausted; Timeout once
+    // the deadline (platform clock time) passes.
     Result next(std::optional<std::int64_t> deadlineMs) override;
 
     // What the screen shows in a rectangle of screen coordinates, after the

@@ -51,18 +51,21 @@ void MirrorSet::sync() {
 }
 
 void MirrorSet::dropGone(const std::vector<ui::Window*>& tops) {
+    std::vector<base::Rect> holes;
     std::erase_if(m_mirrors, [&](const std::unique_ptr<WindowMirror>& m) {
         ui::Window* w = m->handle().get();
         if (w && std::find(tops.begin(), tops.end(), w) != tops.end())
             return false;
         if (m->isShown())
-            damage(m->rect(), m.get());
+            holes.push_back(m->rect());
         if (m_focused == m->xWindow())
             m_focused = 0;
         if (m_pointerHeldBy == m->xWindow())
             m_pointerHeldBy = 0; // the grab ends with its window
         return true;
     });
+    for (const base::Rect& hole : holes)
+        damage(hole, nullptr);
 }
 
 void MirrorSet::follow(const std::vector<ui::Window*>& tops) {

@@ -1,0 +1,312 @@
+#include "designer/CDlgDesigner.h"
+
+#include "core/DlgSizeStore.h"
+#include "core/Files.h"
+#include "core/PathMapper.h"
+#include "core/Texts.h"
+#include "designer/DesignerFileDialog.h"
+#include "module/DialogSupport.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Static.h"
+
+#include <filesystem>
+
+namespace {
+
+enum : int {
+    kOpen = 1299, kSaveAs = 1302, kAdd = 1300, kDelete = 1301, kPicture = 1303, kWidth = 1306, kHeight = 1307,
+    kCopy = 1199, kAlignBottoms = 1200, kStickRight = 1201,
+    kTypeFrame = 1015, kTypeList = 1005, kContentsHint = 1016, kContents = 1304, kListHint = 1017, kListText = 1305,
+};
+
+constexpr const wchar_t* kSizeName = L"DLG_DLGDESIGNER";
+
+// Texts of the designer's own failure messages.
+constexpr int kTextOutsideRoot = 9801;
+constexpr int kTextNotSaved = 9802;
+constexpr int kTextNotRead = 9803;
+
+struct IconButton {
+    int id;
+    int icon;
+};
+constexpr std::array<IconButton, 8> kIconButtons = {{
+    {kOpen, 232}, {kSaveAs, 233}, {kAdd, 212}, {kDelete, 206},
+    {kPicture, 231}, {kWidth, 235}, {kHeight, 236}, {kCopy, 223},
+}};
+
+constexpr int kPanel[] = {kOpen, kSaveAs, kAdd, kDelete, kPicture, kWidth, kHeight, kCopy, kAlignBottoms,
+                          kStickRight, kTypeFrame, kTypeList, kContentsHint, kContents, kListHint, kListText};
+
+} // namespace
+
+// ---- opening and closing ------------------------------------------------------------
+
+bool CDlgDesigner::onInitDialog() {
+    m_data.initialize(this, kFirstControlId, kLastControlId, kTypeList, kContentsHint, kContents, kListHint, kListText,
+                      /*designMode=*/true);
+    setUpControls();
+    updateCaption();
+    if (!m_fileName.isEmpty() && core::fileOrFolderExists(m_fileName)) {
+        m_data.removeAllDrawnCtrls();
+        m_data.readFromFile(m_fileName, /*withPicture=*/true);
+        m_data.redrawAllControls();
+        invalidate();
+        m_modified = false;
+        updateCaption();
+    }
+    return true;
+}
+
+void CDlgDesigner::setUpControls() {
+    for (std::size_t i = 0; i < kIconButtons.size(); ++i)
+        setupIconButton(this, &m_iconButtons[i], kIconButtons[i].id, kIconButtons[i].icon, {});
+    // The smallest size is the one the dialog opens with; the stored size
+    // applies once the controls are anchored.
+    m_minSize = windowRect().size();
+    m_layout.setUp(this);
+    for (int id : kPanel)
+        m_layout.anchor(id, AnchorLayout::KeepSize | AnchorLayout::KeepFar, AnchorLayout::KeepSize | AnchorLayout::KeepNear);
+    for (int id : {ui::id::Ok, ui::id::Cancel})
+        m_layout.anchor(id, AnchorLayout::KeepSize | AnchorLayout::KeepFar, AnchorLayout::KeepSize | AnchorLayout::KeepFar);
+    base::Rect stored;
+    if (core::DlgSizeStore::instance().getRect(kSizeName, stored))
+        setWindowRect({stored.left, stored.top, stored.left + std::max(stored.width(), m_minSize.width),
+                       stored.top + std::max(stored.height(), m_minSize.height)});
+}
+
+void CDlgDesigner::onDestroy() {
+    core::DlgSizeStore::instance().setRect(kSizeName, windowRect());
+    ui::Dialog::onDestroy();
+}
+
+void CDlgDesigner::onOK() {
+    if (askToSave())
+        endDialog(ui::id::Ok);
+}
+
+void CDlgDesigner::onCancel() {
+    if (askToSave())
+        endDialog(ui::id::Cancel);
+}
+
+bool CDlgDesigner::preTranslateKey(const ui::KeyEvent& key) {
+    if (key.key == ui::vk::Escape)
+        return true; // swallowed: the designer closes only through its button or frame
+    return ui::Dialog::preTranslateKey(key);
+}
+
+void CDlgDesigner::updateCaption() {
+    Qvx_String caption = dialString(843);
+    if (!m_data.getName().isEmpty())
+        caption += L" - <" + m_data.getName() + L">";
+    setText(caption.str());
+}
+
+Qvx_String CDlgDesigner::startFolder() const {
+    Qvx_String root = getDesignerRootFolder();
+    Qvx_String folder;
+    if (m_data.getName().isEmpty() || !getPath(root + m_data.getName(), folder))
+        return root;
+    return folder;
+}
+
+// ---- files ----------------------------------------------------------------------------
+
+bool CDlgDesigner::askToSave() {
+    if (!m_modified)
+        return true;
+    Qvx_String question = dialString(838) + L"\n<" + m_data.getName() + L">";
+    int answer = ui::messageBox(this, question.str(), dialString(837).str(), ui::mb::YesNoCancel | ui::mb::IconQuestion);
+    if (answer == ui::id::Cancel)
+        return false;
+    if (answer == ui::id::Yes)
+        return saveTo(getDesignerRootFolder() + m_data.getName() + L".txt");
+    return true;
+}
+
+bool CDlgDesigner::saveTo(const Qvx_String& path) {
+    Qvx_String name;
+    if (!m_data.getNameFromFile(path, name)) {
+        ui::messageBox(this, (dialString(kTextOutsideRoot) + L"\n" + getDesignerRootFolder()).str(), dialString(837).str(),
+                       ui::mb::Ok | ui::mb::IconWarning);
+        return false;
+    }
+    if (!m_data.writeToFile(path)) {
+        ui::messageBox(this, dialString(kTextNotSaved).str(), dialString(837).str(), ui::mb::Ok | ui::mb::IconError);
+        return false;
+    }
+    m_modified = false;
+    updateCaption();
+    return true;
+}
+
+bool CDlgDesigner::readLayout(const Qvx_String& path) {
+    m_data.removeAllDrawnCtrls();
+    bool read = m_data.readFromFile(path, /*withPicture=*/true);
+    m_data.redrawAllControls();
+    m_data.updatePropsOfCurSel();
+    invalidate();
+    if (read) {
+        m_modified = false;
+        updateCaption();
+    }
+    return read;
+}
+
+void CDlgDesigner::openLayout() {
+    if (!askToSave())
+        return;
+    Qvx_String path;
+    if (!askDesignerFile(this, {true, L"txt", dialString(840) + L" (*.txt)", dialString(841), startFolder()}, path))
+        return;
+    if (!readLayout(path))
+        ui::messageBox(this, dialString(kTextNotRead).str(), dialString(837).str(), ui::mb::Ok | ui::mb::IconWarning);
+}
+
+bool CDlgDesigner::saveLayoutAs() {
+    Qvx_String path;
+    if (!askDesignerFile(this, {false, L"txt", dialString(840) + L" (*.txt)", dialString(842), startFolder()}, path))
+        return false;
+    return saveTo(path);
+}
+
+void CDlgDesigner::choosePicture() {
+    Qvx_String root = getDesignerRootFolder();
+    Qvx_String chosen;
+    if (!askDesignerFile(this, {true, L"bmp", dialString(839) + L" (*.bmp)", dialString(841), root}, chosen))
+        return;
+    if (m_data.getName().isEmpty() && !saveLayoutAs())
+        return;
+    Qvx_String target = root + m_data.getName() + L".bmp";
+    std::error_code error;
+    if (!std::filesystem::equivalent(core::hostPath(chosen), core::hostPath(target), error))
+        core::copyFile(chosen, target, /*overwrite=*/true);
+    m_data.attachBitmap(target);
+    changed();
+}
+
+// ---- editing ----------------------------------------------------------------------------
+
+void CDlgDesigner::changed() {
+    m_modified = true;
+    invalidate();
+}
+
+void CDlgDesigner::addNewControl(Qvx_ControlType type) {
+    Qvx_DesignerControl control;
+    control.type = type;
+    control.contents = dialString(171);
+    control.topLeftX = 0.2;
+    control.topLeftY = 0.2;
+    m_data.setBottomRightX(control, m_data.getTopLeftX(control) + 30);
+    m_data.setBottomRightY(control, m_data.getTopLeftY(control) + 18);
+    m_data.append(control);
+    m_data.drawControl(*m_data.getControlWrite(m_data.getNrControls() - 1));
+    changed();
+}
+
+void CDlgDesigner::removeControls() {
+    m_data.removeCurControls();
+    m_data.updatePropsOfCurSel();
+    changed();
+}
+
+void CDlgDesigner::onCommand(const ui::CommandEvent& e) {
+    if (e.code == ui::notify::Clicked) {
+        switch (e.id) {
+        case kOpen:
+            return openLayout();
+        case kSaveAs:
+            saveLayoutAs();
+            return;
+        case kAdd:
+            return addNewControl(CtrlCellEdit);
+        case kDelete:
+            return removeControls();
+        case kPicture:
+            return choosePicture();
+        case kWidth:
+        case kHeight:
+            m_data.changeCtrlSize(/*horizontal=*/e.id == kWidth);
+            return changed();
+        case kCopy:
+            m_data.copyCurCtrls();
+            return changed();
+        case kAlignBottoms:
+            m_data.outlineCurCtrls();
+            return changed();
+        case kStickRight:
+            m_data.stickRightCurCtrls();
+            return changed();
+        default:
+            break;
+        }
+    }
+    bool selectionEdit = (e.id == kTypeList && e.code == ui::notify::SelChange) ||
+                         ((e.id == kContents || e.id == kListText) && e.code == ui::notify::Change);
+    if (selectionEdit) {
+        bool byUser = !m_data.isSelecting() && m_data.getCurSel() >= 0;
+        m_data.propsOfCurSelUpdated();
+        if (e.id == kTypeList)
+            m_data.updatePropsOfCurSel();
+        if (byUser)
+            changed();
+        return;
+    }
+    ui::Dialog::onCommand(e);
+}
+
+// ---- mouse and painting ------------------------------------------------------------------
+
+void CDlgDesigner::onMouse(const ui::MouseEvent& e) {
+    using Kind = ui::MouseEvent::Kind;
+    bool left = e.button == ui::MouseButton::Left;
+    if ((e.kind == Kind::Down || e.kind == Kind::DoubleClick) && left) {
+        m_data.OnLButtonDown(e.mods, e.pos);
+        if (!m_data.isTracking())
+            afterClick();
+    } else if (e.kind == Kind::Move && m_data.isTracking()) {
+        m_data.OnMouseMove(e.pos);
+    } else if (e.kind == Kind::Up && m_data.isTracking()) {
+        m_data.OnLButtonUp(e.pos);
+        afterClick();
+    }
+}
+
+void CDlgDesigner::afterClick() {
+    m_data.updatePropsOfCurSel();
+    changed();
+}
+
+ui::Cursor CDlgDesigner::cursorAt(ui::Point point) const {
+    ui::Cursor cursor = ui::Cursor::Arrow;
+    if (m_data.OnSetCursor(point, cursor))
+        return cursor;
+    return ui::Dialog::cursorAt(point);
+}
+
+void CDlgDesigner::makeStaticsTransparent() {
+    for (ui::Window* child : children()) {
+        auto* label = dynamic_cast<ui::Static*>(child);
+        bool transparent = label && (label->style() & 0x5) == 0;
+        if (label && label->isTransparent() != transparent)
+            label->setTransparent(transparent);
+    }
+}
+
+bool CDlgDesigner::onEraseBackground(paint::Canvas& canvas) {
+    if (!m_data.isInitialized())
+        return ui::Dialog::onEraseBackground(canvas);
+    m_data.OnEraseBkgnd(canvas);
+    makeStaticsTransparent();
+    return true;
+}
+
+void CDlgDesigner::onPaint(paint::Canvas& canvas) { m_data.OnPaint(canvas); }
+
+void CDlgDesigner::onSize(const ui::SizeEvent& e) {
+    ui::Dialog::onSize(e);
+    m_layout.move();
+    invalidate();
+}

@@ -1,0 +1,48 @@
+// The designer's launchers and their scripted forms.
+
+#include "core/PathMapper.h"
+#include "core/Qvx_Settings.h"
+#include "designer/CDlgDesigner.h"
+#include "module/Export.h"
+#include "module/LaunchScope.h"
+#include "module/LauncherTable.h"
+
+#include <cwctype>
+
+QVX_EXPORT bool StartDlgDesigner(const Qvx_String& file) {
+    module::LaunchScope scope;
+    CDlgDesigner dialog;
+    dialog.setFileName(file);
+    return dialog.doModal() == ui::id::Ok;
+}
+
+QVX_EXPORT void GetImageDlgCtrlNames(const Qvx_String& file, Qvx_StringArray& names) {
+    Qvx_DlgDesignerData layout;
+    names.removeAll();
+    if (layout.readFromFile(file, /*withPicture=*/false))
+        layout.getAllCtrlNames(names);
+}
+
+namespace {
+
+// Scripts name layouts relative to the library folder, as their other paths are.
+Qvx_String scriptPath(const nlohmann::json& args, std::size_t index) {
+    Qvx_String path = module::stringArgument(args, index);
+    bool absolute = (!path.isEmpty() && core::isSeparator(path[0])) ||
+                    (path.length() >= 2 && std::iswalpha(path[0]) && path[1] == L':');
+    return absolute || path.isEmpty() ? path : gSettings.libDir() + path;
+}
+
+const module::LauncherEntry kStart{"StartDlgDesigner", [](const nlohmann::json& args) {
+    Qvx_String file = scriptPath(args, 0);
+    bool result = StartDlgDesigner(file);
+    return nlohmann::json::array({result, args[0]});
+}};
+
+const module::LauncherEntry kNames{"GetImageDlgCtrlNames", [](const nlohmann::json& args) {
+    Qvx_StringArray names;
+    GetImageDlgCtrlNames(scriptPath(args, 0), names);
+    return nlohmann::json::array({nullptr, args[0], core::toJson(names)});
+}};
+
+} // namespace

@@ -145,6 +145,26 @@ TEST_F(HitGeometryTest, ComboBoxDropsOnItsArrowAndPlacesTheCaretOnItsText) {
     EXPECT_TRUE(combo.isDropped());
 }
 
+TEST_F(HitGeometryTest, TheDroppedListScrollsOnItsBarAndStaysOpen) {
+    ComboBox& combo = at<ComboBox>(30);
+    for (int i = 0; i < 20; ++i)
+        combo.addString(L"Item " + std::to_wstring(i));
+    clickAt(combo, combo.arrowRect().center());
+    runQueued();
+    ASSERT_NE(combo.dropList(), nullptr);
+    ListBox& list = *combo.dropList();
+    ASSERT_FALSE(list.scrollBarRect().isEmpty());
+    clickAt(list, barOf(list).lineDown.center());
+    runQueued();
+    ASSERT_TRUE(combo.isDropped()) << "a press on the bar neither chooses nor cancels";
+    EXPECT_EQ(list.topIndex(), 1);
+    EXPECT_EQ(app().captureWindow(), &list) << "the list keeps the mouse";
+    clickAt(list, list.itemRect(1).center());
+    runQueued();
+    EXPECT_FALSE(combo.isDropped());
+    EXPECT_EQ(combo.curSel(), 1);
+}
+
 TEST_F(HitGeometryTest, ListViewItemsAreHitOnTheirPictureOrLabelOnly) {
     ListView& view = at<ListView>(40);
     view.setImageList({paint::Bitmap::color(32, 32, base::Color::rgb(0, 0, 255))}, {32, 32});

@@ -140,26 +140,11 @@ void Edit::scrollCaretIntoView() {
 int Edit::positionAt(Point p) const { return paint::editCharIndexAt(textArea(), paintState(), p); }
 
 bool Edit::scrollBarMouse(const MouseEvent& e) {
-    const Rect bar = scrollBarRect();
-    if (bar.isEmpty())
-        return false;
-    if (e.kind == MouseEvent::Kind::Down && e.button == MouseButton::Left && bar.contains(e.pos)) {
-        if (auto line = m_bar.press(bar, scrollBar(), e.pos)) {
-            setFirstLine(*line);
-            app().setCapture(this);
-        }
-        return true;
-    }
-    if (m_bar.pressed() == paint::ScrollBarPart::None)
-        return false;
-    if (e.kind == MouseEvent::Kind::Move && m_bar.dragging()) {
-        setFirstLine(m_bar.drag(bar, scrollBar(), e.pos));
-    } else if (e.kind == MouseEvent::Kind::Up) {
-        m_bar.release();
-        app().releaseCapture();
-        invalidate();
-    }
-    return true;
+    std::optional<int> line;
+    const bool took = m_bar.mouse(*this, e, scrollBarRect(), scrollBar(), line);
+    if (line)
+        setFirstLine(*line);
+    return took;
 }
 
 void Edit::onMouse(const MouseEvent& e) {

@@ -233,27 +233,12 @@ int ListBox::itemAt(Point p) const { return paint::listBoxItemAt(clientRect(), g
 
 Rect ListBox::scrollBarRect() const { return paint::listBoxScrollBarRect(clientRect(), geometryState()); }
 
-// A dropped list keeps the mouse captured for as long as it is open.
 bool ListBox::scrollBarMouse(const MouseEvent& e) {
-    const Rect bar = scrollBarRect();
-    if (e.kind == MouseEvent::Kind::Down && e.button == MouseButton::Left && bar.contains(e.pos)) {
-        if (auto top = m_bar.press(bar, paint::listBoxScrollBar(clientRect(), geometryState()), e.pos)) {
-            setTopIndex(*top);
-            app().setCapture(this);
-        }
-        return true;
-    }
-    if (m_bar.pressed() == paint::ScrollBarPart::None)
-        return false;
-    if (e.kind == MouseEvent::Kind::Move && m_bar.dragging()) {
-        setTopIndex(m_bar.drag(bar, paint::listBoxScrollBar(clientRect(), geometryState()), e.pos));
-    } else if (e.kind == MouseEvent::Kind::Up) {
-        m_bar.release();
-        if (!isDropList())
-            app().releaseCapture();
-        invalidate();
-    }
-    return true;
+    std::optional<int> top;
+    const bool took = m_bar.mouse(*this, e, scrollBarRect(), paint::listBoxScrollBar(clientRect(), geometryState()), top);
+    if (top)
+        setTopIndex(*top);
+    return took;
 }
 
 void ListBox::setDropListCallbacks(std::function<void(int)> chosen, std::function<void()> cancelled,

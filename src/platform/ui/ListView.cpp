@@ -1,7 +1,5 @@
 #include "platform/ui/ListView.h"
 
-#include "platform/ui/Application.h"
-
 #include <algorithm>
 
 namespace ui {
@@ -108,25 +106,13 @@ void ListView::setTopRow(int row) {
 // The bar counts pixels; the list scrolls by whole rows.
 bool ListView::scrollBarMouse(const MouseEvent& e) {
     const paint::ListViewState s = paintState();
-    const Rect bar = paint::listViewScrollBarRect(clientRect(), s);
     const int row = std::max(1, paint::listViewCellSize(s).height);
-    if (e.kind == MouseEvent::Kind::Down && e.button == MouseButton::Left && bar.contains(e.pos)) {
-        if (auto pos = m_bar.press(bar, paint::listViewScrollBar(clientRect(), s), e.pos, row)) {
-            setTopRow((*pos + row / 2) / row);
-            app().setCapture(this);
-        }
-        return true;
-    }
-    if (m_bar.pressed() == paint::ScrollBarPart::None)
-        return false;
-    if (e.kind == MouseEvent::Kind::Move && m_bar.dragging()) {
-        setTopRow((m_bar.drag(bar, paint::listViewScrollBar(clientRect(), s), e.pos) + row / 2) / row);
-    } else if (e.kind == MouseEvent::Kind::Up) {
-        m_bar.release();
-        app().releaseCapture();
-        invalidate();
-    }
-    return true;
+    std::optional<int> pos;
+    const bool took = m_bar.mouse(*this, e, paint::listViewScrollBarRect(clientRect(), s),
+                                  paint::listViewScrollBar(clientRect(), s), pos, row);
+    if (pos)
+        setTopRow((*pos + row / 2) / row);
+    return took;
 }
 
 void ListView::ensureVisible(int index) {

@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollBarInput.h"
 
+#include "platform/ui/Application.h"
+
 namespace ui {
 
 namespace {
@@ -34,8 +36,29 @@ std::optional<int> ScrollBarInput::press(const Rect& bar, const paint::ScrollBar
     return std::nullopt;
 }
 
-int ScrollBarInput::drag(const Rect& bar, const paint::ScrollBarState& state, Point p) const {
-    return paint::scrollBarPosAt(bar, state, along(state, p) - m_grab);
+bool ScrollBarInput::mouse(Window& owner, const MouseEvent& e, const Rect& bar, const paint::ScrollBarState& state,
+                           std::optional<int>& pos, int line) {
+    using Part = paint::ScrollBarPart;
+    if (e.kind == MouseEvent::Kind::Down && e.button == MouseButton::Left && bar.contains(e.pos)) {
+        pos = press(bar, state, e.pos, line);
+        if (m_part != Part::None && app().captureWindow() != &owner) {
+            app().setCapture(&owner);
+            m_captured = true;
+        }
+        return true;
+    }
+    if (m_part == Part::None)
+        return false;
+    if (e.kind == MouseEvent::Kind::Move && m_part == Part::Thumb) {
+        pos = paint::scrollBarPosAt(bar, state, along(state, e.pos) - m_grab);
+    } else if (e.kind == MouseEvent::Kind::Up) {
+        m_part = Part::None;
+        if (m_captured)
+            app().releaseCapture();
+        m_captured = false;
+        owner.invalidate();
+    }
+    return true;
 }
 
 } // namespace ui

@@ -11,21 +11,25 @@
 
 namespace ui {
 
+class Window;
+
 class ScrollBarInput {
 public:
-    // A press at p: the new position (line is the step of the arrows), or
-    // nullopt when p is not on a part of the bar that acts.
-    std::optional<int> press(const Rect& bar, const paint::ScrollBarState& state, Point p, int line = 1);
-    // While the thumb is held: the position the thumb dragged to p gives.
-    int drag(const Rect& bar, const paint::ScrollBarState& state, Point p) const;
-    void release() { m_part = paint::ScrollBarPart::None; }
-    bool dragging() const { return m_part == paint::ScrollBarPart::Thumb; }
+    // Takes the events that belong to the bar of `owner`: a press on the bar
+    // and what follows until the release, with the mouse captured meanwhile
+    // (a capture the owner already had is kept). Returns whether it took e;
+    // `pos` receives a new position (line is the step of the arrows).
+    bool mouse(Window& owner, const MouseEvent& e, const Rect& bar, const paint::ScrollBarState& state,
+               std::optional<int>& pos, int line = 1);
     // The part held down, for the pressed look.
     paint::ScrollBarPart pressed() const { return m_part; }
 
 private:
+    std::optional<int> press(const Rect& bar, const paint::ScrollBarState& state, Point p, int line);
+
     paint::ScrollBarPart m_part = paint::ScrollBarPart::None;
-    int m_grab = 0; // from the thumb's leading edge to the mouse
+    int m_grab = 0;            // from the thumb's leading edge to the mouse
+    bool m_captured = false;   // the press took the capture
 };
 
 } // namespace ui

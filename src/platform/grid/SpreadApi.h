@@ -1,0 +1,242 @@
+#pragma once
+// The spreadsheet control's call interface: free functions on the window
+// handle of a grid window (GridWindow, class "fpUSpread70"). Every call
+// returns a bool: false for a handle whose window is gone or is no grid, for
+// an address or argument the control refuses, and where a query has no
+// answer; results come back through reference parameters. Calls change the
+// sheet and repaint; they send no notifications.
+//
+// Addresses count from 1; 0 or kHeader (-32767) addresses the header row or
+// column; in ranges -1 means "to the last line". The numbers of options,
+// settings, styles and notifications are listed in
+// docs/spreadsheet-control.md.
+
+#include "platform/base/Geometry.h"
+#include "platform/grid/CellRef.h"
+#include "platform/grid/CellStyle.h"
+#include "platform/grid/CellType.h"
+#include "platform/grid/CustomFunctions.h"
+#include "platform/grid/SheetSettings.h"
+#include "platform/ui/WindowHandle.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace grid {
+
+class GridWindow;
+
+// The grid window behind a handle, or null.
+GridWindow* gridWindowOf(ui::WindowHandle h);
+
+// A cell type under construction: filled by one of the SSSetType* builders
+// and applied with SSSetCellType or SSSetCellTypeRange. A record that no
+// builder has filled applies as nothing (false).
+class SS_CELLTYPE {
+public:
+    bool isBuilt() const { return m_type.has_value(); }
+
+private:
+    friend struct CellTypeAccess;
+    std::optional<CellType> m_type;
+};
+
+// Passed for a colour that is to stay as it is.
+inline constexpr std::uint32_t kSSColorUnchanged = 0xFFFFFFFFu;
+
+// --- Content ---------------------------------------------------------------
+// Set text types the text as a user would (the cell type checks and converts
+// it; false when it refuses); set value stores the value text as it is.
+bool SSSetData(ui::WindowHandle h, int col, int row, std::wstring_view text);
+bool SSSetValue(ui::WindowHandle h, int col, int row, std::wstring_view value);
+bool SSSetFormula(ui::WindowHandle h, int col, int row, std::wstring_view formula);
+bool SSSetTag(ui::WindowHandle h, int col, int row, std::wstring_view tag);
+// The four read kinds: 0 the shown text, 1 the formula (without "="), 2 the
+// tag, 3 the value text. Each has a length query in characters.
+bool SSGetData(ui::WindowHandle h, int col, int row, std::wstring& text);
+bool SSGetFormula(ui::WindowHandle h, int col, int row, std::wstring& formula);
+bool SSGetTag(ui::WindowHandle h, int col, int row, std::wstring& tag);
+bool SSGetValue(ui::WindowHandle h, int col, int row, std::wstring& value);
+bool SSGetDataLen(ui::WindowHandle h, int col, int row, int& length);
+bool SSGetFormulaLen(ui::WindowHandle h, int col, int row, int& length);
+bool SSGetTagLen(ui::WindowHandle h, int col, int row, int& length);
+bool SSGetValueLen(ui::WindowHandle h, int col, int row, int& length);
+// Into a buffer of `size` characters: at most size - 1 characters and the
+// terminator (a longer text is cut); false for no buffer or size < 1.
+bool SSGetData(ui::WindowHandle h, int col, int row, wchar_t* buffer, int size);
+bool SSGetFormula(ui::WindowHandle h, int col, int row, wchar_t* buffer, int size);
+bool SSGetTag(ui::WindowHandle h, int col, int row, wchar_t* buffer, int size);
+bool SSGetValue(ui::WindowHandle h, int col, int row, wchar_t* buffer, int size);
+// The same by kind number (0 to 3).
+bool SSGetCellText(ui::WindowHandle h, int col, int row, int kind, std::wstring& text);
+bool SSGetCellTextLen(ui::WindowHandle h, int col, int row, int kind, int& length);
+// The cell's number: its value parsed (a formula's result).
+bool SSGetFloat(ui::WindowHandle h, int col, int row, double& value);
+// The type code (1 edit, 2 static text, 3 combo, 4 button, 10 whole number,
+// 12 check box, 14 number, 15 currency, 16 percent).
+bool SSGetCellType(ui::WindowHandle h, int col, int row, int& typeCode);
+// what: 1 content, 2 formats, 3 both.
+bool SSClearRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int what = 3);
+
+// --- Size --------------------------------------------------------------------
+bool SSSetMaxCols(ui::WindowHandle h, int cols);
+bool SSSetMaxRows(ui::WindowHandle h, int rows);
+bool SSGetMaxCols(ui::WindowHandle h, int& cols);
+bool SSGetMaxRows(ui::WindowHandle h, int& rows);
+// Inserting and deleting keep the count: an inserted row pushes the last
+// row off the sheet, a deleted row leaves an empty row at the end. Callers
+// grow the count before inserting and shrink it after deleting.
+bool SSInsertRow(ui::WindowHandle h, int row);
+bool SSDeleteRow(ui::WindowHandle h, int row);
+bool SSInsertCol(ui::WindowHandle h, int col);
+bool SSDeleteCol(ui::WindowHandle h, int col);
+// Copies a block with content, formats and spans to a new top-left cell.
+bool SSCopyRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int toCol, int toRow);
+// Moves a block. Whole rows (columns 1 to the last) and whole columns move
+// as lines: the lines between shift to make room, so nothing is overwritten.
+bool SSMoveRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int toCol, int toRow);
+
+// --- Geometry --------------------------------------------------------------
+// Widths in control units (the digit 0 of the sheet font) or pixels; heights
+// in points or pixels.
+bool SSSetColWidth(ui::WindowHandle h, int col, double width);
+bool SSGetColWidth(ui::WindowHandle h, int col, double& width);
+bool SSSetColWidthInPixels(ui::WindowHandle h, int col, int pixels);
+bool SSGetColWidthInPixels(ui::WindowHandle h, int col, int& pixels);
+bool SSSetRowHeight(ui::WindowHandle h, int row, double height);
+bool SSGetRowHeight(ui::WindowHandle h, int row, double& height);
+bool SSSetRowHeightInPixels(ui::WindowHandle h, int row, int pixels);
+bool SSGetRowHeightInPixels(ui::WindowHandle h, int row, int& pixels);
+// Text extents in control units: one cell's text; the widest text of a
+// column over rows 1 to the last; the tallest of a row over its columns.
+bool SSGetMaxTextCellSize(ui::WindowHandle h, int col, int row, double& width, double& height);
+bool SSGetMaxTextColWidth(ui::WindowHandle h, int col, double& width);
+bool SSGetMaxTextRowHeight(ui::WindowHandle h, int row, double& height);
+// The cell area in client pixels: headers and cells, without scroll bars.
+bool SSGetClientRect(ui::WindowHandle h, base::Rect& rect);
+// Scrolls the cell into view.
+bool SSShowCell(ui::WindowHandle h, int col, int row);
+
+// --- Cell types --------------------------------------------------------------
+bool SSSetTypeEdit(ui::WindowHandle h, SS_CELLTYPE* type, std::uint32_t style, int maxLength, int charSet = 0,
+                   int textCase = 1);
+bool SSSetTypeStaticText(ui::WindowHandle h, SS_CELLTYPE* type, std::uint32_t style);
+bool SSSetTypeNumber(ui::WindowHandle h, SS_CELLTYPE* type, std::uint32_t style, int decimals, double minimum,
+                     double maximum, bool separator);
+// items: the item texts separated by tab characters.
+bool SSSetTypeComboBox(ui::WindowHandle h, SS_CELLTYPE* type, std::uint32_t style, std::wstring_view items);
+// pictures: off, on, grey and their pressed looks; a picture of kind 6 is
+// the module's bitmap resource of that number, kind 0 the standard glyph.
+bool SSSetTypeCheckBox(ui::WindowHandle h, SS_CELLTYPE* type, std::uint32_t style, std::wstring_view text,
+                       const std::array<Picture, 6>& pictures, CheckStates states = CheckStates::Two);
+bool SSSetTypeButton(ui::WindowHandle h, SS_CELLTYPE* type, std::uint32_t style, std::wstring_view caption,
+                     int shadow);
+bool SSSetCellType(ui::WindowHandle h, int col, int row, const SS_CELLTYPE* type);
+bool SSSetCellTypeRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, const SS_CELLTYPE* type);
+
+// --- Spans and locks -------------------------------------------------------
+bool SSAddCellSpan(ui::WindowHandle h, int col, int row, int numCols, int numRows);
+bool SSRemoveCellSpan(ui::WindowHandle h, int col, int row);
+// True inside a span, with the span's anchor and size.
+bool SSGetCellSpan(ui::WindowHandle h, int col, int row, int& anchorCol, int& anchorRow, int& numCols,
+                   int& numRows);
+// Locked cells refuse the user's changes (editing, typing, Delete, paste,
+// check-box and combo choices, button presses); program calls still write.
+bool SSSetLock(ui::WindowHandle h, int col, int row, bool lock);
+bool SSSetLockRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, bool lock);
+// True when the cell is locked.
+bool SSGetLock(ui::WindowHandle h, int col, int row);
+
+// --- Format ------------------------------------------------------------------
+// Colours are 0xBBGGRR or a system colour 0x800000nn.
+bool SSSetFont(ui::WindowHandle h, int col, int row, const Font& font);
+bool SSSetFontRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, const Font& font);
+bool SSGetFont(ui::WindowHandle h, int col, int row, Font& font);
+bool SSSetColor(ui::WindowHandle h, int col, int row, std::uint32_t back, std::uint32_t fore);
+bool SSSetColorRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, std::uint32_t back, std::uint32_t fore);
+bool SSGetColor(ui::WindowHandle h, int col, int row, std::uint32_t& back, std::uint32_t& fore);
+// edges: 1 left, 2 right, 4 top, 8 bottom; style 0 none, 1 solid, 2 dash,
+// 6 fine dots.
+bool SSSetBorder(ui::WindowHandle h, int col, int row, int edges, int style, std::uint32_t color);
+bool SSSetBorderRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int edges, int style,
+                      std::uint32_t color);
+bool SSSetSelColor(ui::WindowHandle h, std::uint32_t back, std::uint32_t fore);
+bool SSGetSelColor(ui::WindowHandle h, std::uint32_t& back, std::uint32_t& fore);
+// 0 flat (a one-pixel frame), 1 sunken 3D edge, 2 no frame.
+bool SSSetAppearance(ui::WindowHandle h, int appearance);
+bool SSGetAppearance(ui::WindowHandle h, int& appearance);
+// 0 grid lines are drawn over coloured cells; 1 a cell's own background
+// colour covers its grid lines.
+bool SSSetBackColorStyle(ui::WindowHandle h, int style);
+bool SSGetBackColorStyle(ui::WindowHandle h, int& style);
+// Pair A: the header background and the header background of the active
+// cell's row and column. Pair B: the background beyond the last row and
+// column, and the background of locked cells.
+bool SSSetColorPairA(ui::WindowHandle h, std::uint32_t first, std::uint32_t second);
+bool SSGetColorPairA(ui::WindowHandle h, std::uint32_t& first, std::uint32_t& second);
+bool SSSetColorPairB(ui::WindowHandle h, std::uint32_t first, std::uint32_t second);
+bool SSGetColorPairB(ui::WindowHandle h, std::uint32_t& first, std::uint32_t& second);
+// Text tips: status 0 off, 1 shown for cells whose text does not fit,
+// after delay milliseconds of the mouse resting on the cell.
+bool SSSetTextTip(ui::WindowHandle h, const TextTip& tip);
+bool SSGetTextTip(ui::WindowHandle h, TextTip& tip);
+
+// --- Options and settings ----------------------------------------------------
+bool SSSetBool(ui::WindowHandle h, int option, bool on);
+// The option's state (false for a stale handle or a number outside 0..63).
+bool SSGetBool(ui::WindowHandle h, int option);
+// Setting A: what Enter does after an edit (0 stay, 1 up, 2 down, 3 left,
+// 4 right, 5 next cell).
+bool SSSetEditEnterAction(ui::WindowHandle h, int action);
+bool SSGetEditEnterAction(ui::WindowHandle h, int& action);
+// Setting B: 0 normal, 1 read only, 2 single-row selection, 3 read-only list.
+bool SSSetOperationMode(ui::WindowHandle h, int mode);
+bool SSGetOperationMode(ui::WindowHandle h, int& mode);
+// Setting C: grid line style (0 none, 1 solid, 2 dotted) and colour (-1 grey).
+bool SSSetGridLines(ui::WindowHandle h, int style, int color);
+bool SSGetGridLines(ui::WindowHandle h, int& style, int& color);
+// Setting D: leading columns and rows that do not scroll.
+bool SSSetFreeze(ui::WindowHandle h, int cols, int rows);
+bool SSGetFreeze(ui::WindowHandle h, int& cols, int& rows);
+// action 0 clear, 1 edit, 2 drop down; key 0 is no key; modifiers 1 shift,
+// 2 ctrl, 4 alt.
+bool SSSetActionKey(ui::WindowHandle h, int action, int key, int modifiers = 0);
+bool SSGetActionKey(ui::WindowHandle h, int action, int& key, int& modifiers);
+// Back to a new, empty sheet with the default options (custom functions stay).
+bool SSReset(ui::WindowHandle h);
+
+// --- Selection and editing ---------------------------------------------------
+bool SSGetActiveCell(ui::WindowHandle h, int& col, int& row);
+bool SSSetActiveCell(ui::WindowHandle h, int col, int row);
+// The selected block; without one, false with the active cell as a block of
+// one cell (and (0,0,0,0) without an active cell).
+bool SSGetSelectBlock(ui::WindowHandle h, int& c1, int& r1, int& c2, int& r2);
+bool SSSetSelectBlock(ui::WindowHandle h, int c1, int r1, int c2, int r2);
+bool SSClearSelection(ui::WindowHandle h);
+// True while a cell is being edited.
+bool SSGetEditMode(ui::WindowHandle h);
+bool SSSetEditMode(ui::WindowHandle h, bool on);
+// The caret selection in the cell editor, in characters.
+bool SSGetEditSel(ui::WindowHandle h, int& start, int& end);
+bool SSSetEditSel(ui::WindowHandle h, int start, int end);
+bool SSGetNotifyCell(ui::WindowHandle h, int& col, int& row);
+bool SSGetNotifyOldCell(ui::WindowHandle h, int& col, int& row);
+bool SSClipboardCopy(ui::WindowHandle h);
+bool SSClipboardPaste(ui::WindowHandle h);
+
+// --- Formulas and files --------------------------------------------------------
+// 0 reads A1 and R1C1 and prints A1; 1 A1 only; 2 R1C1 only.
+bool SSSetRefStyle(ui::WindowHandle h, int style);
+bool SSGetRefStyle(ui::WindowHandle h, int& style);
+bool SSReCalcCell(ui::WindowHandle h, int col, int row);
+bool SSReCalc(ui::WindowHandle h);
+bool SSAddCustomFunctionExt(ui::WindowHandle h, std::string_view name, int minArgs, int maxArgs,
+                            CustomFunctionCallback callback, unsigned flags);
+// A file of the sheet format at a path of the host; loading is all or nothing.
+bool SSLoadFromFile(ui::WindowHandle h, const std::wstring& path);
+bool SSSaveToFile(ui::WindowHandle h, const std::wstring& path);
+
+} // namespace grid

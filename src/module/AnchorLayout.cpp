@@ -11,7 +11,7 @@ bool isToolbar(const std::wstring& className) {
     if (className.size() != toolbar.size())
         return false;
     for (std::size_t i = 0; i < toolbar.size(); ++i)
-        if (std::towlower(className[i]) != toolbar[i])
+        if (static_cast<wchar_t>(std::towlower(className[i])) != toolbar[i])
             return false;
     return true;
 }

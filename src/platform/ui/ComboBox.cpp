@@ -406,31 +406,14 @@ void ComboBox::onMouse(const MouseEvent& e) {
             showDropDown(!isDropped());
         } else if (simpleListRect().contains(e.pos)) {
             userSelect(paint::listBoxItemAt(simpleListRect(), simpleListState(), e.pos));
-        } else if (isEditable()) {
-            int pos = editPositionAt(e.pos);
-            if (e.kind == MouseEvent::Kind::DoubleClick) {
-                int s = 0, t = 0;
-                m_edit.wordAt(pos, s, t);
-                m_edit.setSelection(s, t);
-            } else {
-                m_edit.moveCaret(pos, e.mods.shift);
-                m_selecting = true;
-                app().setCapture(this);
-            }
+        } else if (isEditable() && m_mouseSelection.mouse(*this, m_edit, e, editPositionAt(e.pos))) {
             invalidate();
         }
         break;
     case MouseEvent::Kind::Move:
-        if (m_selecting) {
-            m_edit.moveCaret(editPositionAt(e.pos), true);
-            invalidate();
-        }
-        break;
     case MouseEvent::Kind::Up:
-        if (m_selecting) {
-            m_selecting = false;
-            app().releaseCapture();
-        }
+        if (m_mouseSelection.mouse(*this, m_edit, e, editPositionAt(e.pos)))
+            invalidate();
         break;
     case MouseEvent::Kind::Wheel:
         if (!isDropped() && count() > 0)

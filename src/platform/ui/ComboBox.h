@@ -8,6 +8,7 @@
 #include "platform/paint/ComboBoxPainter.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextEditModel.h"
+#include "platform/ui/TextMouseSelection.h"
 #include "platform/ui/Window.h"
 
 #include <vector>
@@ -110,7 +111,7 @@ private:
     int m_cur = -1;
     TextEditModel m_edit;
     ListBox* m_dropList = nullptr;
-    bool m_selecting = false;
+    TextMouseSelection m_mouseSelection;
     bool m_checkBoxes = false;
     bool m_showChecked = false;
     std::wstring m_separator;

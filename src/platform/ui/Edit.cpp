@@ -150,42 +150,17 @@ bool Edit::scrollBarMouse(const MouseEvent& e) {
 void Edit::onMouse(const MouseEvent& e) {
     if (scrollBarMouse(e))
         return;
-    switch (e.kind) {
-    case MouseEvent::Kind::Down:
-        if (e.button != MouseButton::Left)
-            return;
-        m_model.moveCaret(positionAt(e.pos), e.mods.shift);
-        m_selecting = true;
-        app().setCapture(this);
-        invalidate();
-        break;
-    case MouseEvent::Kind::Move:
-        if (m_selecting) {
-            m_model.moveCaret(positionAt(e.pos), true);
-            scrollCaretIntoView();
-            invalidate();
-        }
-        break;
-    case MouseEvent::Kind::Up:
-        if (m_selecting) {
-            m_selecting = false;
-            app().releaseCapture();
-        }
-        break;
-    case MouseEvent::Kind::DoubleClick: {
-        int s = 0, t = 0;
-        m_model.wordAt(positionAt(e.pos), s, t);
-        m_model.setSelection(s, t);
-        invalidate();
-        break;
-    }
-    case MouseEvent::Kind::Wheel:
+    if (e.kind == MouseEvent::Kind::Wheel) {
         if (isMultiLine())
             setFirstLine(m_firstLine - 3 * e.wheelDelta);
-        break;
+        return;
+    }
+    if (m_mouseSelection.mouse(*this, m_model, e, positionAt(e.pos))) {
+        if (e.kind == MouseEvent::Kind::Move)
+            scrollCaretIntoView();
+        invalidate();
     }
 }
-
 void Edit::onKey(const KeyEvent& e) {
     if (e.kind != KeyEvent::Kind::Down)
         return;

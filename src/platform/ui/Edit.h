@@ -8,6 +8,7 @@
 #include "platform/paint/EditPainter.h"
 #include "platform/ui/ScrollBarInput.h"
 #include "platform/ui/TextEditModel.h"
+#include "platform/ui/TextMouseSelection.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -65,7 +66,7 @@ private:
     ScrollBarInput m_bar;
     int m_scrollX = 0;
     int m_firstLine = 0;
-    bool m_selecting = false;
+    TextMouseSelection m_mouseSelection;
 };
 
 } // namespace ui

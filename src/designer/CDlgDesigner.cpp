@@ -1,10 +1,10 @@
 #include "designer/CDlgDesigner.h"
 
-#include "core/DlgSizeStore.h"
+#include "core/DlgOpenSave.h"
+#include "core/DlgSize.h"
 #include "core/Files.h"
 #include "core/PathMapper.h"
 #include "core/Texts.h"
-#include "designer/DesignerFileDialog.h"
 #include "module/DialogSupport.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Static.h"
@@ -63,20 +63,17 @@ void CDlgDesigner::setUpControls() {
         setupIconButton(this, &m_iconButtons[i], kIconButtons[i].id, kIconButtons[i].icon, {});
     // The smallest size is the one the dialog opens with; the stored size
     // applies once the controls are anchored.
-    m_minSize = windowRect().size();
+    getDlgSize(this, m_minSize.width, m_minSize.height, /*wholeWindow=*/true);
     m_layout.setUp(this);
     for (int id : kPanel)
         m_layout.anchor(id, AnchorLayout::KeepSize | AnchorLayout::KeepFar, AnchorLayout::KeepSize | AnchorLayout::KeepNear);
     for (int id : {ui::id::Ok, ui::id::Cancel})
         m_layout.anchor(id, AnchorLayout::KeepSize | AnchorLayout::KeepFar, AnchorLayout::KeepSize | AnchorLayout::KeepFar);
-    base::Rect stored;
-    if (core::DlgSizeStore::instance().getRect(kSizeName, stored))
-        setWindowRect({stored.left, stored.top, stored.left + std::max(stored.width(), m_minSize.width),
-                       stored.top + std::max(stored.height(), m_minSize.height)});
+    ChangeDlgSize(this, kSizeName, /*sizeOnly=*/false);
 }
 
 void CDlgDesigner::onDestroy() {
-    core::DlgSizeStore::instance().setRect(kSizeName, windowRect());
+    WriteDlgSize(this, kSizeName);
     ui::Dialog::onDestroy();
 }
 
@@ -157,24 +154,24 @@ bool CDlgDesigner::readLayout(const Qvx_String& path) {
 void CDlgDesigner::openLayout() {
     if (!askToSave())
         return;
-    Qvx_String path;
-    if (!askDesignerFile(this, {true, L"txt", dialString(840) + L" (*.txt)", dialString(841), startFolder()}, path))
+    Qvx_String path = startFolder();
+    if (!DlgOpenSave(FileDlgMode::Open, path, L"txt", dialString(840) + L" (*.txt)", dialString(841), this))
         return;
     if (!readLayout(path))
         ui::messageBox(this, dialString(kTextNotRead).str(), dialString(837).str(), ui::mb::Ok | ui::mb::IconWarning);
 }
 
 bool CDlgDesigner::saveLayoutAs() {
-    Qvx_String path;
-    if (!askDesignerFile(this, {false, L"txt", dialString(840) + L" (*.txt)", dialString(842), startFolder()}, path))
+    Qvx_String path = startFolder();
+    if (!DlgOpenSave(FileDlgMode::Save, path, L"txt", dialString(840) + L" (*.txt)", dialString(842), this))
         return false;
     return saveTo(path);
 }
 
 void CDlgDesigner::choosePicture() {
     Qvx_String root = getDesignerRootFolder();
-    Qvx_String chosen;
-    if (!askDesignerFile(this, {true, L"bmp", dialString(839) + L" (*.bmp)", dialString(841), root}, chosen))
+    Qvx_String chosen = root;
+    if (!DlgOpenSave(FileDlgMode::Open, chosen, L"bmp", dialString(839) + L" (*.bmp)", dialString(841), this))
         return;
     if (m_data.getName().isEmpty() && !saveLayoutAs())
         return;

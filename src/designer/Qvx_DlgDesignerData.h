@@ -29,8 +29,10 @@ namespace paint {
 class Canvas;
 }
 namespace ui {
+class Button;
+class ComboBox;
 class Dialog;
-}
+} // namespace ui
 
 // The library folder followed by "Dialog Templates\Dialog Design\".
 QVX_EXPORT Qvx_String getDesignerRootFolder();
@@ -41,7 +43,7 @@ QVX_EXPORT void getModuleImages(Qvx_StringArray& names);
 class QVX_EXPORT Qvx_DlgDesignerData {
 public:
     // A layout file announcing more controls than this is refused as damaged.
-    static constexpr int kMaxControls = 10000;
+    static constexpr int kMaxControls = 1000;
 
     Qvx_DlgDesignerData();
     // Documents are not copied: a copy is a new empty document and the
@@ -99,6 +101,7 @@ public:
     // Width keeps the left edge, height keeps the bottom edge.
     void setWidth(Qvx_DesignerControl& c, double w) const { setBottomRightX(c, getTopLeftX(c) + w); }
     void setHeight(Qvx_DesignerControl& c, double h) const { setTopLeftY(c, getBottomRightY(c) - h); }
+    void setPixels(Qvx_DesignerControl& c, double left, double top, double right, double bottom) const;
     // The control's rectangle in whole pixels, each edge rounded on its own.
     base::Rect pixelRect(const Qvx_DesignerControl& c) const;
 
@@ -213,6 +216,11 @@ private:
     std::vector<int> selectedIndices() const;
     void selectIndices(const std::vector<int>& indices);
     bool findMostLeftIndex(const std::vector<int>& indices, int& index) const;
+    // The selection's indices, with the rectangles read back and its leftmost control.
+    bool measureSelection(std::vector<int>& selected, int& leftmost);
+    void redrawAndSelect(const std::vector<int>& indices);
+    ui::ComboBox* cutCombo(const Qvx_DesignerControl& control) const;
+    ui::Button* checkButton(const Qvx_DesignerControl& control) const;
     bool isTabCandidate(const Qvx_DesignerControl& control) const;
     bool anyEditable() const;
 

@@ -37,6 +37,13 @@ double Qvx_DlgDesignerData::pixelsToFactor(bool horizontal, double pixels) const
     return pixels / (horizontal ? m_pictureWidth : m_pictureHeight);
 }
 
+void Qvx_DlgDesignerData::setPixels(Qvx_DesignerControl& c, double left, double top, double right, double bottom) const {
+    setTopLeftX(c, left);
+    setTopLeftY(c, top);
+    setBottomRightX(c, right);
+    setBottomRightY(c, bottom);
+}
+
 base::Rect Qvx_DlgDesignerData::pixelRect(const Qvx_DesignerControl& c) const {
     return {wholePixel(getTopLeftX(c)), wholePixel(getTopLeftY(c)), wholePixel(getBottomRightX(c)),
             wholePixel(getBottomRightY(c))};
@@ -220,50 +227,47 @@ void Qvx_DlgDesignerData::changeCtrlSize(bool horizontal) {
     double pixels = prompt.value.toDouble();
     for (int i : selected)
         changeCtrlSize(i, horizontal, pixels);
-    redrawAllControls();
-    selectIndices(selected);
+    redrawAndSelect(selected);
 }
 
-bool Qvx_DlgDesignerData::outlineCurCtrls() {
-    std::vector<int> selected = selectedIndices();
+bool Qvx_DlgDesignerData::measureSelection(std::vector<int>& selected, int& leftmost) {
+    selected = selectedIndices();
     if (!m_tracker || selected.empty())
         return false;
     getSizeFromAllControls();
+    return findMostLeftIndex(selected, leftmost);
+}
+
+void Qvx_DlgDesignerData::redrawAndSelect(const std::vector<int>& indices) {
+    redrawAllControls();
+    selectIndices(indices);
+}
+
+bool Qvx_DlgDesignerData::outlineCurCtrls() {
+    std::vector<int> selected;
     int leftmost = -1;
-    if (!findMostLeftIndex(selected, leftmost))
+    if (!measureSelection(selected, leftmost))
         return false;
     double reference = getBottomRightY(m_controls[leftmost]);
     for (int i : selected) {
-        if (i == leftmost)
-            continue;
         Qvx_DesignerControl& c = m_controls[i];
-        double height = getHeight(c);
-        setBottomRightY(c, reference);
-        setTopLeftY(c, reference - height);
+        if (i != leftmost)
+            setPixels(c, getTopLeftX(c), reference - getHeight(c), getBottomRightX(c), reference);
     }
-    redrawAllControls();
-    selectIndices(selected);
+    redrawAndSelect(selected);
     return true;
 }
 
 bool Qvx_DlgDesignerData::stickRightCurCtrls() {
-    std::vector<int> selected = selectedIndices();
-    if (!m_tracker || selected.size() != 2)
-        return false;
-    getSizeFromAllControls();
+    std::vector<int> selected;
     int leftmost = -1;
-    if (!findMostLeftIndex(selected, leftmost))
+    if (selectedIndices().size() != 2 || !measureSelection(selected, leftmost))
         return false;
     const Qvx_DesignerControl& l = m_controls[leftmost];
     Qvx_DesignerControl& c = m_controls[selected[0] == leftmost ? selected[1] : selected[0]];
-    double width = getWidth(c);
-    double right = getBottomRightX(l), bottom = getBottomRightY(l), height = getHeight(l);
-    setTopLeftX(c, right);
-    setBottomRightX(c, right + width);
-    setBottomRightY(c, bottom);
-    setTopLeftY(c, bottom - height);
-    redrawAllControls();
-    selectIndices(selected);
+    double right = getBottomRightX(l), bottom = getBottomRightY(l);
+    setPixels(c, right, bottom - getHeight(l), right + getWidth(c), bottom);
+    redrawAndSelect(selected);
     return true;
 }
 
@@ -275,16 +279,13 @@ void Qvx_DlgDesignerData::copyCurCtrls() {
     std::vector<int> copies;
     for (int i : selected) {
         Qvx_DesignerControl copy = m_controls[i];
-        setTopLeftX(copy, getTopLeftX(copy) + kCopyOffset);
-        setTopLeftY(copy, getTopLeftY(copy) + kCopyOffset);
-        setBottomRightX(copy, getBottomRightX(copy) + kCopyOffset);
-        setBottomRightY(copy, getBottomRightY(copy) + kCopyOffset);
+        setPixels(copy, getTopLeftX(copy) + kCopyOffset, getTopLeftY(copy) + kCopyOffset,
+                  getBottomRightX(copy) + kCopyOffset, getBottomRightY(copy) + kCopyOffset);
         append(copy);
         copies.push_back(m_controls.length() - 1);
         drawControl(m_controls[m_controls.length() - 1]);
     }
-    redrawAllControls();
-    selectIndices(copies);
+    redrawAndSelect(copies);
 }
 
 bool Qvx_DlgDesignerData::removeCurControls() {

@@ -51,11 +51,21 @@ bool Qvx_DlgDesignerData::setCtrlValue(int resourceId, const Qvx_String& value) 
     return true;
 }
 
-bool Qvx_DlgDesignerData::getComboValue(const Qvx_DesignerControl& control, Qvx_String& value) const {
+ui::ComboBox* Qvx_DlgDesignerData::cutCombo(const Qvx_DesignerControl& control) const {
     ui::Window* window = nullptr;
     if (control.type != CtrlCutCombo || !control.getCtrlPtr(getDlgPtr(), window))
-        return false;
-    auto* combo = dynamic_cast<ui::ComboBox*>(window);
+        return nullptr;
+    return dynamic_cast<ui::ComboBox*>(window);
+}
+
+ui::Button* Qvx_DlgDesignerData::checkButton(const Qvx_DesignerControl& control) const {
+    if (control.type != CtrlCellCheck && control.type != CtrlFlexButton)
+        return nullptr;
+    return control.getButtonPtr(getDlgPtr());
+}
+
+bool Qvx_DlgDesignerData::getComboValue(const Qvx_DesignerControl& control, Qvx_String& value) const {
+    ui::ComboBox* combo = cutCombo(control);
     if (!combo)
         return false;
     value = Qvx_String(combo->curSel());
@@ -63,10 +73,7 @@ bool Qvx_DlgDesignerData::getComboValue(const Qvx_DesignerControl& control, Qvx_
 }
 
 bool Qvx_DlgDesignerData::setComboValue(const Qvx_DesignerControl& control, const Qvx_String& value) {
-    ui::Window* window = nullptr;
-    if (control.type != CtrlCutCombo || !control.getCtrlPtr(getDlgPtr(), window))
-        return false;
-    auto* combo = dynamic_cast<ui::ComboBox*>(window);
+    ui::ComboBox* combo = cutCombo(control);
     if (!combo)
         return false;
     combo->setCurSel(value.toInt());
@@ -74,8 +81,8 @@ bool Qvx_DlgDesignerData::setComboValue(const Qvx_DesignerControl& control, cons
 }
 
 bool Qvx_DlgDesignerData::getCheckValue(const Qvx_DesignerControl& control, Qvx_String& value) const {
-    ui::Button* button = control.getButtonPtr(getDlgPtr());
-    if ((control.type != CtrlCellCheck && control.type != CtrlFlexButton) || !button)
+    ui::Button* button = checkButton(control);
+    if (!button)
         return false;
     int state = button->check();
     value = state == 2 ? dialString(kAutomaticWord) : Qvx_String(state == 1 ? L"1" : L"0");
@@ -83,8 +90,8 @@ bool Qvx_DlgDesignerData::getCheckValue(const Qvx_DesignerControl& control, Qvx_
 }
 
 bool Qvx_DlgDesignerData::setCheckValue(const Qvx_DesignerControl& control, const Qvx_String& value) {
-    ui::Button* button = control.getButtonPtr(getDlgPtr());
-    if ((control.type != CtrlCellCheck && control.type != CtrlFlexButton) || !button)
+    ui::Button* button = checkButton(control);
+    if (!button)
         return false;
     bool automatic = value.equal(dialString(kAutomaticWord), false);
     button->modifyStyle(ui::bs::TypeMask, automatic ? ui::bs::Auto3State : ui::bs::AutoCheckBox);

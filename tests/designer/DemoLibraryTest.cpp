@@ -240,14 +240,8 @@ void writeDemo(const DemoLayout& demo) {
     Qvx_DlgDesignerData layout;
     layout.attachBitmap(base + L".bmp");
     for (const DemoControl& d : demo.controls) {
-        Qvx_DesignerControl c;
-        c.type = d.type;
-        c.contents = d.contents;
+        Qvx_DesignerControl c = controlAt(layout, d.type, d.rect, d.contents);
         c.setSplitExtComboList(d.comboList);
-        layout.setTopLeftX(c, d.rect.left);
-        layout.setTopLeftY(c, d.rect.top);
-        layout.setBottomRightX(c, d.rect.right);
-        layout.setBottomRightY(c, d.rect.bottom);
         layout.append(c);
     }
     ASSERT_TRUE(layout.writeToFile(base + L".txt"));

@@ -58,13 +58,7 @@ protected:
         ASSERT_TRUE(layout.writeToFile(plate()));
     }
     static void add(Qvx_DlgDesignerData& layout, Qvx_ControlType type, Rect r, const Qvx_String& contents) {
-        Qvx_DesignerControl c;
-        c.type = type;
-        c.contents = contents;
-        layout.setTopLeftX(c, r.left);
-        layout.setTopLeftY(c, r.top);
-        layout.setBottomRightX(c, r.right);
-        layout.setBottomRightY(c, r.bottom);
+        Qvx_DesignerControl c = controlAt(layout, type, r, contents);
         layout.append(c);
     }
     Qvx_String plate() const { return root() + L"plate.txt"; }

@@ -10,6 +10,15 @@
 
 #include <filesystem>
 
+Qvx_DesignerControl controlAt(const Qvx_DlgDesignerData& layout, Qvx_ControlType type, base::Rect pixels,
+                              const Qvx_String& contents) {
+    Qvx_DesignerControl c;
+    c.type = type;
+    c.contents = contents;
+    layout.setPixels(c, pixels.left, pixels.top, pixels.right, pixels.bottom);
+    return c;
+}
+
 void DesignerTest::SetUp() {
     static const bool attached = DllMain(nullptr, kProcessAttach);
     ASSERT_TRUE(attached);
@@ -67,13 +76,7 @@ void DesignModeTest::SetUp() {
 }
 
 int DesignModeTest::addControl(Qvx_ControlType type, int left, int top, int right, int bottom, const Qvx_String& contents) {
-    Qvx_DesignerControl c;
-    c.type = type;
-    c.contents = contents;
-    data.setTopLeftX(c, left);
-    data.setTopLeftY(c, top);
-    data.setBottomRightX(c, right);
-    data.setBottomRightY(c, bottom);
+    Qvx_DesignerControl c = controlAt(data, type, {left, top, right, bottom}, contents);
     int id = data.append(c);
     EXPECT_TRUE(data.drawControl(*data.getControlWrite(data.getNrControls() - 1)));
     return id;

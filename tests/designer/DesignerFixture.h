@@ -14,6 +14,10 @@
 #include <memory>
 #include <string>
 
+// A control of the layout at a rectangle in the picture's pixels.
+Qvx_DesignerControl controlAt(const Qvx_DlgDesignerData& layout, Qvx_ControlType type, base::Rect pixels,
+                              const Qvx_String& contents);
+
 class DesignerTest : public ::testing::Test {
 protected:
     void SetUp() override;

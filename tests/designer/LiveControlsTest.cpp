@@ -57,14 +57,8 @@ protected:
     }
     // Appends a control at a pixel rectangle; drawn by redrawAllControls.
     int add(Qvx_ControlType type, Rect r, const Qvx_String& contents = L"v", bool readOnly = false) {
-        Qvx_DesignerControl c;
-        c.type = type;
-        c.contents = contents;
+        Qvx_DesignerControl c = controlAt(data, type, r, contents);
         c.readOnly = readOnly;
-        data.setTopLeftX(c, r.left);
-        data.setTopLeftY(c, r.top);
-        data.setBottomRightX(c, r.right);
-        data.setBottomRightY(c, r.bottom);
         return data.append(c);
     }
     template <class T>

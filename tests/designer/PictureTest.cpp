@@ -48,19 +48,16 @@ TEST_F(PictureTest, MaskMarksExactlyWhite) {
     EXPECT_EQ(data.picture().pixel(2, 0), kSteel);
 }
 
-TEST_F(PictureTest, WhiteShowsTheBackgroundAtRunTime) {
-    Qvx_DlgDesignerData data;
-    data.initialize(dialog.get(), 33000, 33099, 0, 0, 0, 0, 0, false);
-    data.attachBitmap(root() + L"p.bmp");
-    EXPECT_EQ(paintedOver(data), (std::array<Color, 3>{kGround, kNearWhite, kSteel}));
-}
-
-TEST_F(PictureTest, DesignModeFillsTheButtonFaceFirst) {
-    Qvx_DlgDesignerData data;
-    data.initialize(dialog.get(), 33000, 33099, 0, 0, 0, 0, 0, true);
-    data.attachBitmap(root() + L"p.bmp");
-    Color face = paint::sysColor(paint::SysColor::BtnFace);
-    EXPECT_EQ(paintedOver(data), (std::array<Color, 3>{face, kNearWhite, kSteel}));
+// At run time the page's own background shows through white; the designer
+// fills the button face first.
+TEST_F(PictureTest, WhiteShowsWhatLiesBehind) {
+    for (bool designMode : {false, true}) {
+        Qvx_DlgDesignerData data;
+        data.initialize(dialog.get(), 33000, 33099, 0, 0, 0, 0, 0, designMode);
+        data.attachBitmap(root() + L"p.bmp");
+        Color behind = designMode ? paint::sysColor(paint::SysColor::BtnFace) : kGround;
+        EXPECT_EQ(paintedOver(data), (std::array<Color, 3>{behind, kNearWhite, kSteel})) << designMode;
+    }
 }
 
 TEST_F(PictureTest, NothingIsPaintedWhileNotInitialised) {

@@ -1,0 +1,116 @@
+#include "spreadsheet/ColumnFit.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kHeader = -32767;
+
+int shareOf(int rest, int slots) { return slots > 0 ? rest / slots : rest; }
+
+void setRange(std::vector<ColumnWidth>& out, int first, int last, int pixels) {
+    for (int c = first; c <= last; ++c)
+        out.push_back({c, pixels});
+}
+
+} // namespace
+
+std::vector<ColumnWidth> fitToWindowWidths(const FitArea& area, bool firstFixed, int fixed) {
+    std::vector<ColumnWidth> out;
+    const int c = area.columns;
+    if (c <= 0)
+        return out;
+    int share = area.width / area.slots();
+    if (share < fixed || fixed <= 0) {
+        setRange(out, 1, c, share);
+    } else {
+        share = shareOf(area.width - fixed, area.slots() - 1);
+        if (firstFixed) {
+            out.push_back({1, fixed});
+            setRange(out, 2, c, share);
+        } else {
+            setRange(out, 1, c - 1, share);
+            out.push_back({c, fixed});
+        }
+    }
+    out.push_back({0, share});
+    return out;
+}
+
+std::vector<ColumnWidth> fitByPercentWidths(const FitArea& area, int count, int percent) {
+    std::vector<ColumnWidth> out;
+    const int c = area.columns;
+    if (c <= 0)
+        return out;
+    const int n = std::abs(count);
+    const int special = n > 0 ? static_cast<int>(double(area.width) * percent / 100.0 / n) : 0;
+    const int others = shareOf(area.width - special * n, area.slots() - n);
+    const int m = std::min(n, c);
+    if (count > 0) {
+        setRange(out, 1, m, special);
+        setRange(out, m + 1, c, others);
+    } else {
+        setRange(out, c - m + 1, c, special);
+        setRange(out, 1, c - m, others);
+    }
+    if (area.rowHeaders)
+        out.push_back({0, others});
+    return out;
+}
+
+std::vector<ColumnWidth> fitAroundFixedWidths(const FitArea& area, int column, int width) {
+    std::vector<ColumnWidth> out;
+    const int c = area.columns;
+    if (c <= 0)
+        return out;
+    if (column == kHeader)
+        column = 0;
+    const int share = shareOf(area.width - width, area.slots() - 1);
+    if (column >= 0 && column <= c)
+        out.push_back({column, width});
+    for (int i = 1; i <= c; ++i)
+        if (i != column)
+            out.push_back({i, share});
+    if (column != 0 && area.rowHeaders)
+        out.push_back({0, share});
+    return out;
+}
+
+std::vector<ColumnWidth> fitFixedListWidths(const FitArea& area, const AcArray<int>& columns,
+                                            const AcArray<int>& widths) {
+    std::vector<ColumnWidth> out;
+    const int c = area.columns;
+    if (c <= 0)
+        return out;
+    const int n = std::min(columns.length(), widths.length());
+    int reserved = 0;
+    for (int i = 0; i < n; ++i)
+        reserved += widths[i];
+    // The position of each index in the list, -1 when it is not listed.
+    auto position = [&](int index) {
+        for (int i = 0; i < columns.length(); ++i)
+            if (columns[i] == index || (index == 0 && columns[i] == kHeader))
+                return i;
+        return -1;
+    };
+    std::vector<int> indices;
+    if (area.rowHeaders)
+        indices.push_back(0);
+    for (int i = 1; i <= c; ++i)
+        indices.push_back(i);
+    std::vector<int> positions;
+    positions.reserve(indices.size());
+    for (int index : indices)
+        positions.push_back(position(index));
+    if (area.slots() > n) {
+        const int share = (area.width - reserved) / (area.slots() - n);
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            if (positions[i] < 0)
+                out.push_back({indices[i], share});
+    }
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        if (positions[i] >= 0 && positions[i] < widths.length())
+            out.push_back({indices[i], widths[positions[i]]});
+    return out;
+}

@@ -12,13 +12,13 @@
 // Program calls (the SS* functions of SpreadApi.h) change the sheet and the
 // window quietly: notifications are sent only for what the user does.
 
+#include "platform/grid/CellTip.h"
 #include "platform/grid/GridLines.h"
 #include "platform/grid/GridTextMeasure.h"
 #include "platform/grid/Sheet.h"
 #include "platform/grid/SheetListener.h"
 #include "platform/ui/CellView.h"
 #include "platform/ui/ScrollBarInput.h"
-#include "platform/ui/TooltipWindow.h"
 #include "platform/ui/Window.h"
 
 #include <memory>
@@ -34,6 +34,7 @@ namespace grid {
 class GridEditor;
 class GridLayout;
 struct GridHit;
+enum class HitPart;
 
 class GridWindow : public ui::Window, public SheetListener, public ui::CellView {
 public:
@@ -88,6 +89,10 @@ public:
     bool copySelection();
     bool paste();
 
+    // Call after changing sheet().settings() directly (the model does not
+    // report those): lays out and repaints.
+    void settingsChanged();
+
     // The sheet's file (SheetFile): all or nothing; the view follows.
     bool loadFromFile(const std::string& path);
     bool saveToFile(const std::string& path) const;
@@ -110,7 +115,7 @@ public:
     // The editor child (always created with the window).
     GridEditor* editor() const { return m_editor.get(); }
     // The text tip on screen, or null.
-    ui::TooltipWindow* shownTip();
+    CellTip* shownTip() { return m_tip.isCreated() ? &m_tip : nullptr; }
 
     // ui::CellView.
     base::Rect revealCell(int column, int row) override;
@@ -143,56 +148,83 @@ protected:
 private:
     friend class GridEditor;
 
-    enum class Drag { None, Select, ColumnSize, RowSize, VScroll, HScroll, Press };
+    enum class Drag { None, Select, ColumnSize, RowSize, Press };
+
+    // Program calls run quietly: no notifications while one is alive.
+    struct Quiet {
+        explicit Quiet(GridWindow& w) : grid(w) { ++grid.m_quiet; }
+        ~Quiet() { --grid.m_quiet; }
+        GridWindow& grid;
+    };
 
     // Layout, cached until the sheet's layout, the size or the scrolling changes.
     const GridLayout& layout() const;
     void relayout();
-    void scrollTo(int topRow, int leftColumn);
     void clampScroll();
+    void scrollTo(int topRow, int leftColumn);
     void ensureVisible(int col, int row);
     void repaint();
+    bool hasGridFocus() const;
 
-    // Notifications: to the window itself, then to the parent. False when
-    // the window went away while they were handled.
-    bool notify(int code, CellRef cell);
-    bool moveActive(int col, int row, bool extend);
+    // Selection.
+    void placeActive(CellRef cell);
+    bool rowSelection() const;
+    CellRef anchorOf(CellRef cell) const;
+    CellRange blockOf(CellRef cell) const;
+    CellRange selectedBlock() const;
+    bool pasteFromClipboard();
+
+    // Notifications: to the window itself (its hook), then to the parent.
+    // False when the window went away while they were handled.
+    bool announce(int code, CellRef cell);
     bool changeActive(CellRef to);
-    void selectLines(const GridHit& hit, bool extend);
-    void extendBlockTo(CellRef cell);
 
-    // Input (GridInput.cpp).
+    // Keyboard (GridInput.cpp).
     bool handleKey(const ui::KeyEvent& e);
     bool handleEditKey(const ui::KeyEvent& e);
     bool handleChar(wchar_t ch);
+    bool enterMove();
+    CellRef keyTarget(CellRef from, int key, ui::Modifiers mods) const;
     bool moveByKey(int key, ui::Modifiers mods);
     bool keyMatches(int action, const ui::KeyEvent& e) const;
-    void mouseDown(const ui::MouseEvent& e);
+
+    // Mouse (GridInput.cpp).
+    void mouseDown(const ui::MouseEvent& e, bool twice);
+    void pressCell(CellRef cell, const ui::MouseEvent& e, bool twice);
+    void pressHeader(const GridHit& hit, bool extend);
+    void selectLines(HitPart part, int from, int to);
+    void extendBlockTo(CellRef cell);
+    CellRef dragCell(ui::Point pos, bool alongColumns, bool alongRows);
+    void dragSelect(ui::Point pos);
     void mouseMove(const ui::MouseEvent& e);
     void mouseUp(const ui::MouseEvent& e);
-    void rightClick(const ui::MouseEvent& e);
-    void doubleClick(const ui::MouseEvent& e);
-    void wheel(const ui::MouseEvent& e);
-    bool scrollBarPress(const GridHit& hit, ui::Point pos);
-    void scrollBarDrag(ui::Point pos);
-    void resizeDrag(ui::Point pos);
     void clickCell(CellRef cell);
+    void rightClick(const ui::MouseEvent& e);
+    bool scrollBarMouse(const ui::MouseEvent& e);
+    void scrollBarTo(bool vertical, int position);
+    void startResize(const GridHit& hit);
+    void resizeDrag(ui::Point pos);
     void updateTip(ui::Point pos);
+    bool textFits(CellRef cell) const;
     void hideTip();
 
     // Cell actions (GridCellActions.cpp).
     bool canChange(int col, int row) const;
+    std::wstring editableText(CellRef cell) const;
     bool startEdit(std::optional<wchar_t> typed);
     bool commitEdit();
+    void cancelUserEdit();
     void closeEditor();
+    base::Rect editorRect() const;
     void placeEditor();
+    void editorChanged(bool typed = true);
+    void editorLostFocus();
     bool toggleCheck(CellRef cell);
     bool pressButton(CellRef cell);
     bool dropCombo(CellRef cell);
     void closeDrop(std::optional<int> chosen);
     bool chooseComboItem(CellRef cell, int index);
     bool clearSelected();
-    void editorChanged();
 
     Sheet m_sheet;
     GridTextMeasure m_measure;
@@ -201,24 +233,30 @@ private:
     mutable GridLines m_columns;
     mutable GridLines m_rows;
     mutable bool m_linesStale = true;
+    int m_quiet = 0;
     int m_topRow = 1;
     int m_leftColumn = 1;
+    CellRef m_blockEnd;              // the moving corner of the selected block
     std::optional<CellRef> m_editCell;
+    std::wstring m_editStart;        // the text the edit started from
     CellRef m_notifyOld;
     Drag m_drag = Drag::None;
-    CellRef m_pressCell;  // the cell a press started on
-    bool m_pressInside = false; // the mouse is still over it
-    int m_sizeLine = 0;   // the column or row being resized
-    int m_sizeStart = 0;  // its size when the drag began
+    CellRef m_pressCell;             // the cell or header a press started on
+    bool m_pressInside = false;      // the mouse is still over it
+    bool m_pressedHeader = false;
+    HitPart m_headerHit{};
+    int m_lineAnchor = 0;            // the line a header drag started from
+    int m_sizeLine = 0;              // the column or row being resized
+    int m_sizeStart = 0;             // its size when the drag began
     ui::Point m_dragStart;
     ui::ScrollBarInput m_vbar;
     ui::ScrollBarInput m_hbar;
     ui::ListBox* m_dropList = nullptr;
     CellRef m_dropCell;
-    ui::TooltipWindow m_tip;
+    CellTip m_tip;
     CellRef m_tipCell;
-    bool m_tipArmed = false;
-    bool m_damaged = false; // changes collected while redraw (option 8) is off
+    ui::Point m_tipAt;
+    bool m_damaged = false;          // changes collected while redraw (option 8) is off
 };
 
 } // namespace grid

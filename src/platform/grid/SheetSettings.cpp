@@ -21,6 +21,10 @@ SheetSettings::SheetSettings() {
     m_settings[static_cast<int>(Setting::C)] = {1, -1};
     m_actionKeys = {ActionKey{kKeyDelete, 0}, ActionKey{kKeyF2, 0}, ActionKey{kKeyF4, 0}};
     selectionColors = {0x6A240A, 0xFFFFFF};
+    // Headers in the button face; beyond the cells the button face too, and
+    // locked cells as white as the others until a program says otherwise.
+    colorPairA = {0x8000000F, 0x8000000F};
+    colorPairB = {0x8000000F, 0xFFFFFF};
 }
 
 bool SheetSettings::option(int number) const { return number >= 0 && number < kOptionCount && m_options[number]; }

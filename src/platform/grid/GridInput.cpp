@@ -1,0 +1,556 @@
+// The grid window's mouse and keyboard handling.
+
+#include "platform/grid/CellPainter.h"
+#include "platform/grid/GridEditor.h"
+#include "platform/grid/GridNotify.h"
+#include "platform/grid/GridLayout.h"
+#include "platform/grid/GridWindow.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ListBox.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace grid {
+
+namespace {
+
+constexpr int kTipTimer = 1;
+constexpr int kWheelRows = 3;
+
+// The single step in the direction a key moves, for skipping locked cells.
+int stepKeyOf(int key) {
+    switch (key) {
+    case ui::vk::Home:
+        return ui::vk::Right;
+    case ui::vk::End:
+        return ui::vk::Left;
+    case ui::vk::Prior:
+        return ui::vk::Up;
+    case ui::vk::Next:
+        return ui::vk::Down;
+    default:
+        return key;
+    }
+}
+
+bool isArrow(int key) { return key == ui::vk::Left || key == ui::vk::Right || key == ui::vk::Up || key == ui::vk::Down; }
+
+} // namespace
+
+// --- Keyboard ------------------------------------------------------------------
+
+// Keys reach the grid window itself only while its editor cannot hold the
+// focus; they mean the same as through the editor.
+void GridWindow::onKey(const ui::KeyEvent& e) {
+    if (m_editCell)
+        handleEditKey(e);
+    else
+        handleKey(e);
+}
+
+void GridWindow::onChar(const ui::CharEvent& e) {
+    if (!m_editCell)
+        handleChar(e.ch);
+}
+
+bool GridWindow::keyMatches(int action, const ui::KeyEvent& e) const {
+    ActionKey k = m_sheet.settings().actionKey(action);
+    int mods = (e.mods.shift ? 1 : 0) | (e.mods.ctrl ? 2 : 0) | (e.mods.alt ? 4 : 0);
+    return k.key != 0 && k.key == e.key && k.modifiers == mods;
+}
+
+bool GridWindow::handleKey(const ui::KeyEvent& e) {
+    if (e.kind != ui::KeyEvent::Kind::Down)
+        return false;
+    hideTip();
+    auto active = activeCell();
+    if (keyMatches(kActionClear, e))
+        return clearSelected();
+    if (keyMatches(kActionEdit, e))
+        return active && startEdit(std::nullopt);
+    if (keyMatches(kActionDropDown, e) || (e.key == ui::vk::Down && e.mods.alt))
+        return active && dropCombo(*active);
+    if (e.mods.ctrl && m_sheet.option(kOptClipboardKeys) && (e.key == 'C' || e.key == 'V'))
+        return e.key == 'C' ? copySelection() : pasteFromClipboard();
+    if (e.key == ui::vk::Return)
+        return enterMove();
+    if (e.key == ui::vk::Tab && !m_sheet.option(kOptTabMoves))
+        return false;
+    return moveByKey(e.key, e.mods);
+}
+
+bool GridWindow::handleEditKey(const ui::KeyEvent& e) {
+    if (e.kind != ui::KeyEvent::Kind::Down)
+        return false;
+    switch (e.key) {
+    case ui::vk::Return:
+        return commitEdit() ? enterMove() || true : true;
+    case ui::vk::Escape:
+        cancelUserEdit();
+        return true;
+    case ui::vk::Tab:
+        if (!m_sheet.option(kOptTabMoves))
+            return false;
+        return commitEdit() ? moveByKey(e.key, e.mods) || true : true;
+    default:
+        break;
+    }
+    if (keyMatches(kActionDropDown, e) || (e.key == ui::vk::Down && e.mods.alt))
+        return dropCombo(*m_editCell) || true;
+    if (!isArrow(e.key) || !m_sheet.option(kOptArrowsLeaveEdit) || e.mods.shift)
+        return false;
+    // Left and Right leave the editor only from the ends of its text.
+    int start = 0, end = 0;
+    editSelection(start, end);
+    const int length = static_cast<int>(m_editor->model().text().size());
+    if ((e.key == ui::vk::Left && (start != end || start > 0)) ||
+        (e.key == ui::vk::Right && (start != end || end < length)))
+        return false;
+    return commitEdit() ? moveByKey(e.key, e.mods) || true : true;
+}
+
+bool GridWindow::handleChar(wchar_t ch) {
+    auto active = activeCell();
+    if (!active || ch < 0x20 || ch == 0x7F)
+        return false;
+    const CellType type = m_sheet.typeAt(active->col, active->row);
+    if (ch == L' ' && type.kind == CellKind::CheckBox)
+        return toggleCheck(*active);
+    if (ch == L' ' && type.kind == CellKind::Button)
+        return canChange(active->col, active->row) && pressButton(*active);
+    if (type.kind == CellKind::Combo && !type.isEditableCombo()) {
+        for (std::size_t i = 0; i < type.items.size(); ++i)
+            if (!type.items[i].empty() && std::towupper(type.items[i][0]) == std::towupper(ch))
+                return chooseComboItem(*active, static_cast<int>(i));
+        return false;
+    }
+    return startEdit(ch);
+}
+
+// Enter after an edit (or on a cell) moves as setting A says.
+bool GridWindow::enterMove() {
+    static constexpr int kKeys[] = {0, ui::vk::Up, ui::vk::Down, ui::vk::Left, ui::vk::Right, ui::vk::Tab};
+    int action = m_sheet.settings().setting(Setting::A).first;
+    if (action < 1 || action > 5)
+        return true;
+    moveByKey(kKeys[action], {});
+    return true;
+}
+
+CellRef GridWindow::keyTarget(CellRef from, int key, ui::Modifiers mods) const {
+    const int cols = m_sheet.columnCount(), rows = m_sheet.rowCount();
+    CellRef anchor;
+    int spanCols = 1, spanRows = 1;
+    if (!m_sheet.getSpan(from.col, from.row, anchor, spanCols, spanRows))
+        anchor = from;
+    CellRef to = from;
+    switch (key) {
+    case ui::vk::Left:
+        to.col = anchor.col - 1;
+        break;
+    case ui::vk::Right:
+        to.col = anchor.col + spanCols;
+        break;
+    case ui::vk::Up:
+        to.row = anchor.row - 1;
+        break;
+    case ui::vk::Down:
+        to.row = anchor.row + spanRows;
+        break;
+    case ui::vk::Home:
+        to = {1, mods.ctrl ? 1 : from.row};
+        break;
+    case ui::vk::End:
+        to = {cols, mods.ctrl ? rows : from.row};
+        break;
+    case ui::vk::Prior:
+        to.row = from.row - layout().pageRows();
+        break;
+    case ui::vk::Next:
+        to.row = from.row + layout().pageRows();
+        break;
+    case ui::vk::Tab:
+        if (mods.shift)
+            to = anchor.col > 1 ? CellRef{anchor.col - 1, from.row} : CellRef{cols, from.row - 1};
+        else
+            to = anchor.col + spanCols <= cols ? CellRef{anchor.col + spanCols, from.row}
+                                               : CellRef{1, anchor.row + spanRows};
+        break;
+    default:
+        return {0, 0};
+    }
+    if (to.row < 1 || to.row > rows) {
+        if (key == ui::vk::Tab)
+            return from;
+        to.row = std::clamp(to.row, 1, rows);
+    }
+    to.col = std::clamp(to.col, 1, cols);
+    return to;
+}
+
+bool GridWindow::moveByKey(int key, ui::Modifiers mods) {
+    auto active = activeCell();
+    if (m_sheet.columnCount() < 1 || m_sheet.rowCount() < 1)
+        return false;
+    if (!active) {
+        if (keyTarget({1, 1}, key, mods).col == 0)
+            return false;
+        return changeActive({1, 1});
+    }
+    const bool extend = mods.shift && key != ui::vk::Tab && !rowSelection();
+    CellRef from = extend ? m_blockEnd : *active;
+    CellRef to = keyTarget(from, key, mods);
+    if (to.col == 0)
+        return false;
+    // Keyboard movement may skip locked cells: go on in the same direction.
+    if (!extend && m_sheet.option(kOptSkipLocked)) {
+        CellRef probe = to;
+        while (m_sheet.isLocked(probe.col, probe.row)) {
+            CellRef next = keyTarget(probe, stepKeyOf(key), {});
+            if (next == probe)
+                return true;
+            probe = next;
+        }
+        to = probe;
+    }
+    if (extend) {
+        extendBlockTo(to);
+        return true;
+    }
+    changeActive(anchorOf(to));
+    return true;
+}
+
+// --- Mouse ---------------------------------------------------------------------
+
+void GridWindow::onMouse(const ui::MouseEvent& e) {
+    if (scrollBarMouse(e))
+        return;
+    switch (e.kind) {
+    case ui::MouseEvent::Kind::Down:
+        if (e.button == ui::MouseButton::Left)
+            mouseDown(e, false);
+        else if (e.button == ui::MouseButton::Right)
+            rightClick(e);
+        break;
+    case ui::MouseEvent::Kind::DoubleClick:
+        mouseDown(e, true);
+        break;
+    case ui::MouseEvent::Kind::Move:
+        mouseMove(e);
+        break;
+    case ui::MouseEvent::Kind::Up:
+        mouseUp(e);
+        break;
+    case ui::MouseEvent::Kind::Wheel:
+        hideTip();
+        scrollTo(m_topRow - kWheelRows * e.wheelDelta, m_leftColumn);
+        break;
+    }
+}
+
+void GridWindow::mouseDown(const ui::MouseEvent& e, bool twice) {
+    hideTip();
+    const GridHit hit = layout().hitTest(e.pos);
+    switch (hit.part) {
+    case HitPart::ColumnBorder:
+    case HitPart::RowBorder:
+        startResize(hit);
+        return;
+    case HitPart::Cell:
+        pressCell(anchorOf(hit.cell()), e, twice);
+        return;
+    case HitPart::ColumnHeader:
+    case HitPart::RowHeader:
+    case HitPart::Corner:
+        if (m_editCell && !commitEdit())
+            return;
+        if (twice)
+            announce(notify::CellDoubleClick, hit.cell());
+        else
+            pressHeader(hit, e.mods.shift);
+        return;
+    default:
+        if (m_editCell)
+            commitEdit();
+        return;
+    }
+}
+
+void GridWindow::pressCell(CellRef cell, const ui::MouseEvent& e, bool twice) {
+    if (m_editCell && *m_editCell != cell && !commitEdit())
+        return;
+    const bool wasActive = activeCell() == cell;
+    if (e.mods.shift && activeCell() && !rowSelection())
+        extendBlockTo(cell);
+    else if (!changeActive(cell))
+        return;
+    const CellType type = m_sheet.typeAt(cell.col, cell.row);
+    ui::app().setCapture(this);
+    m_pressCell = cell;
+    m_pressInside = true;
+    m_pressedHeader = false;
+    m_drag = Drag::Select;
+    if ((type.kind == CellKind::Button || type.kind == CellKind::CheckBox) && canChange(cell.col, cell.row)) {
+        m_drag = Drag::Press;
+        repaint();
+        return;
+    }
+    if (type.kind == CellKind::Combo && canChange(cell.col, cell.row) &&
+        (wasActive || comboButtonRect(cellRect(cell.col, cell.row)).contains(e.pos))) {
+        ui::app().releaseCapture();
+        m_drag = Drag::None;
+        dropCombo(cell);
+        return;
+    }
+    if (twice) {
+        m_drag = Drag::None;
+        ui::app().releaseCapture();
+        if (announce(notify::CellDoubleClick, cell))
+            startEdit(std::nullopt);
+    }
+}
+
+void GridWindow::pressHeader(const GridHit& hit, bool extend) {
+    if (m_sheet.columnCount() < 1 || m_sheet.rowCount() < 1)
+        return;
+    const bool columns = hit.part == HitPart::ColumnHeader;
+    const int line = columns ? hit.col : hit.part == HitPart::RowHeader ? hit.row : 1;
+    auto active = activeCell();
+    if (extend && active && hit.part != HitPart::Corner) {
+        m_lineAnchor = columns ? active->col : active->row;
+    } else {
+        if (!changeActive(columns ? CellRef{line, 1} : CellRef{1, line}))
+            return;
+        m_lineAnchor = line;
+    }
+    m_headerHit = hit.part;
+    m_pressCell = hit.cell();
+    m_pressInside = true;
+    m_pressedHeader = true;
+    m_drag = Drag::Select;
+    ui::app().setCapture(this);
+    selectLines(hit.part, m_lineAnchor, line);
+}
+
+void GridWindow::selectLines(HitPart part, int from, int to) {
+    const int cols = m_sheet.columnCount(), rows = m_sheet.rowCount();
+    CellRange block = part == HitPart::ColumnHeader ? CellRange::ordered(from, 1, to, rows)
+                      : part == HitPart::RowHeader  ? CellRange::ordered(1, from, cols, to)
+                                                    : CellRange{1, 1, cols, rows};
+    m_sheet.selection().block = block;
+    m_blockEnd = {block.col2, block.row2};
+    repaint();
+}
+
+void GridWindow::extendBlockTo(CellRef cell) {
+    auto active = activeCell();
+    if (!active || rowSelection())
+        return;
+    m_blockEnd = cell;
+    m_sheet.selection().block = CellRange::ordered(active->col, active->row, cell.col, cell.row);
+    ensureVisible(cell.col, cell.row);
+    repaint();
+}
+
+// The cell under a point while dragging; outside the cells, the nearest
+// cell in view, after scrolling one line towards the point along the axes
+// the drag follows.
+CellRef GridWindow::dragCell(ui::Point pos, bool alongColumns, bool alongRows) {
+    const GridLayout& l = layout();
+    const base::Rect area = l.cellArea();
+    int top = m_topRow, left = m_leftColumn;
+    if (alongRows && pos.y >= area.bottom)
+        ++top;
+    else if (alongRows && pos.y < l.rowRegionTop(m_topRow))
+        --top;
+    if (alongColumns && pos.x >= area.right)
+        ++left;
+    else if (alongColumns && pos.x < l.columnRegionLeft(m_leftColumn))
+        --left;
+    scrollTo(std::max(1, top), std::max(1, left));
+    CellRef cell{0, 0};
+    for (const ViewLine& c : layout().columns())
+        if (c.line > 0 && (pos.x >= c.start || cell.col == 0))
+            cell.col = c.line;
+    for (const ViewLine& r : layout().rows())
+        if (r.line > 0 && (pos.y >= r.start || cell.row == 0))
+            cell.row = r.line;
+    return cell;
+}
+
+void GridWindow::dragSelect(ui::Point pos) {
+    if (m_pressedHeader) {
+        const bool columns = m_headerHit == HitPart::ColumnHeader;
+        if (m_headerHit == HitPart::Corner)
+            return;
+        CellRef cell = dragCell(pos, columns, !columns);
+        const int line = columns ? cell.col : cell.row;
+        if (line < 1)
+            return;
+        selectLines(m_headerHit, m_lineAnchor, line);
+        m_pressInside = m_pressInside && line == (columns ? m_pressCell.col : m_pressCell.row);
+        return;
+    }
+    CellRef cell = dragCell(pos, true, true);
+    if (cell.col < 1 || cell.row < 1)
+        return;
+    if (cell != m_blockEnd)
+        extendBlockTo(cell);
+    m_pressInside = m_pressInside && anchorOf(cell) == m_pressCell;
+}
+
+void GridWindow::mouseMove(const ui::MouseEvent& e) {
+    switch (m_drag) {
+    case Drag::None:
+        updateTip(e.pos);
+        return;
+    case Drag::Select:
+        dragSelect(e.pos);
+        return;
+    case Drag::Press: {
+        const GridHit hit = layout().hitTest(e.pos);
+        bool inside = hit.part == HitPart::Cell && anchorOf(hit.cell()) == m_pressCell;
+        if (inside != m_pressInside) {
+            m_pressInside = inside;
+            repaint();
+        }
+        return;
+    }
+    case Drag::ColumnSize:
+    case Drag::RowSize:
+        resizeDrag(e.pos);
+        return;
+    }
+}
+
+void GridWindow::mouseUp(const ui::MouseEvent& e) {
+    const Drag drag = m_drag;
+    m_drag = Drag::None;
+    if (ui::app().captureWindow() == this)
+        ui::app().releaseCapture();
+    repaint();
+    if (drag == Drag::Press && m_pressInside)
+        clickCell(m_pressCell);
+    else if (drag == Drag::Select && m_pressInside)
+        announce(notify::CellClick, m_pressCell);
+}
+
+void GridWindow::clickCell(CellRef cell) {
+    ui::WindowHandle self = handle();
+    const CellType type = m_sheet.typeAt(cell.col, cell.row);
+    if (type.kind == CellKind::CheckBox)
+        toggleCheck(cell);
+    else if (type.kind == CellKind::Button)
+        pressButton(cell);
+    if (self.get())
+        announce(notify::CellClick, cell);
+}
+
+void GridWindow::rightClick(const ui::MouseEvent& e) {
+    hideTip();
+    const GridHit hit = layout().hitTest(e.pos);
+    const bool cell = hit.part == HitPart::Cell || hit.part == HitPart::ColumnHeader ||
+                      hit.part == HitPart::RowHeader || hit.part == HitPart::Corner;
+    if (!cell)
+        return;
+    if (m_editCell && !commitEdit())
+        return;
+    announce(notify::CellRightClick, hit.part == HitPart::Cell ? anchorOf(hit.cell()) : hit.cell());
+}
+
+// --- Scroll bars and line sizes ------------------------------------------------
+
+// The scroll bars take their own presses and what follows until the release.
+bool GridWindow::scrollBarMouse(const ui::MouseEvent& e) {
+    for (bool vertical : {true, false}) {
+        const GridLayout& l = layout();
+        const base::Rect bar = vertical ? l.vScrollBar() : l.hScrollBar();
+        ui::ScrollBarInput& input = vertical ? m_vbar : m_hbar;
+        if (bar.isEmpty())
+            continue;
+        const auto state = vertical ? l.vScrollState(input.pressed(), true) : l.hScrollState(input.pressed(), true);
+        std::optional<int> pos;
+        if (!input.mouse(*this, e, bar, state, pos))
+            continue;
+        if (pos)
+            scrollBarTo(vertical, *pos);
+        repaint();
+        return true;
+    }
+    return false;
+}
+
+void GridWindow::scrollBarTo(bool vertical, int position) {
+    const GridLayout& l = layout();
+    if (vertical)
+        scrollTo(l.frozenRows() + 1 + position, m_leftColumn);
+    else
+        scrollTo(m_topRow, l.frozenColumns() + 1 + position);
+}
+
+void GridWindow::startResize(const GridHit& hit) {
+    if (m_editCell && !commitEdit())
+        return;
+    const bool columns = hit.part == HitPart::ColumnBorder;
+    m_drag = columns ? Drag::ColumnSize : Drag::RowSize;
+    m_sizeLine = columns ? hit.col : hit.row;
+    m_sizeStart = columns ? m_sheet.columnWidthPixels(m_sizeLine) : m_sheet.rowHeightPixels(m_sizeLine);
+    m_dragStart = ui::app().cursorPos();
+    ui::app().setCapture(this);
+}
+
+void GridWindow::resizeDrag(ui::Point) {
+    const ui::Point now = ui::app().cursorPos();
+    if (m_drag == Drag::ColumnSize)
+        m_sheet.setColumnWidthPixels(m_sizeLine, std::max(0, m_sizeStart + now.x - m_dragStart.x));
+    else
+        m_sheet.setRowHeightPixels(m_sizeLine, std::max(0, m_sizeStart + now.y - m_dragStart.y));
+}
+
+// --- Text tips -------------------------------------------------------------------
+
+void GridWindow::updateTip(ui::Point pos) {
+    const TextTip& tip = m_sheet.settings().textTip;
+    if (tip.status != 1)
+        return;
+    const GridHit hit = layout().hitTest(pos);
+    CellRef cell = hit.part == HitPart::Cell ? anchorOf(hit.cell()) : CellRef{0, 0};
+    if (cell == m_tipCell)
+        return;
+    hideTip();
+    if (cell.col < 1 || textFits(cell))
+        return;
+    m_tipCell = cell;
+    m_tipAt = clientToScreen(pos);
+    ui::app().setTimer(*this, kTipTimer, std::max(1, tip.delay));
+}
+
+bool GridWindow::textFits(CellRef cell) const {
+    const CellType type = m_sheet.typeAt(cell.col, cell.row);
+    if (type.kind == CellKind::CheckBox || type.kind == CellKind::Button)
+        return true;
+    const std::wstring text = m_sheet.text(cell.col, cell.row);
+    const base::Rect r = layout().blockRect(blockOf(cell));
+    return text.empty() || m_measure.textWidth(m_sheet.fontAt(cell.col, cell.row), text) <= r.width() - 2 * kCellMarginX - 1;
+}
+
+void GridWindow::onTimer(const ui::TimerEvent& e) {
+    if (e.id != kTipTimer)
+        return;
+    ui::app().killTimer(*this, kTipTimer);
+    if (m_tipCell.col < 1 || m_tipCell.col > m_sheet.columnCount() || m_tipCell.row > m_sheet.rowCount())
+        return;
+    m_tip.open(m_sheet.text(m_tipCell.col, m_tipCell.row), m_tipAt + ui::Point{0, 20}, m_sheet.settings().textTip,
+               *this);
+}
+
+void GridWindow::hideTip() {
+    if (m_tipCell.col != 0)
+        ui::app().killTimer(*this, kTipTimer);
+    m_tipCell = {0, 0};
+    m_tip.close();
+}
+
+} // namespace grid

@@ -1,0 +1,427 @@
+#include "platform/grid/GridWindow.h"
+
+#include "platform/grid/ClipboardText.h"
+#include "platform/grid/GridEditor.h"
+#include "platform/grid/GridNotify.h"
+#include "platform/grid/GridLayout.h"
+#include "platform/grid/GridPainter.h"
+#include "platform/grid/SheetFile.h"
+#include "platform/paint/Edge3D.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/ControlFactory.h"
+#include "platform/ui/ListBox.h"
+
+#include <algorithm>
+
+namespace grid {
+
+namespace {
+
+const bool kClassRegistered = GridWindow::registerClass();
+
+paint::WindowEdge edgeFor(int appearance) {
+    switch (appearance) {
+    case 1:
+        return paint::WindowEdge::Client;
+    case 2:
+        return paint::WindowEdge::None;
+    default:
+        return paint::WindowEdge::Border;
+    }
+}
+
+} // namespace
+
+bool GridWindow::registerClass() {
+    static const bool registered = ui::registerWindowClass(kClassName, [] { return new GridWindow(); });
+    return registered || kClassRegistered;
+}
+
+GridWindow::GridWindow() : m_editor(std::make_unique<GridEditor>(*this)) {
+    m_sheet.setTextMeasure(&m_measure);
+    m_sheet.setListener(this);
+}
+
+GridWindow::~GridWindow() {
+    // The handlers below must run while this object is whole.
+    if (isCreated())
+        destroy();
+    m_sheet.setListener(nullptr);
+    m_sheet.setTextMeasure(nullptr);
+}
+
+void GridWindow::onCreate() {
+    m_editor->create(*this);
+    relayout();
+}
+
+void GridWindow::onDestroy() {
+    closeDrop(std::nullopt);
+    hideTip();
+    m_editCell.reset();
+}
+
+// --- Layout and scrolling --------------------------------------------------
+
+const GridLayout& GridWindow::layout() const {
+    if (m_linesStale) {
+        m_columns.build(m_sheet, GridLines::Axis::Columns);
+        m_rows.build(m_sheet, GridLines::Axis::Rows);
+        m_linesStale = false;
+    }
+    if (!m_layout)
+        m_layout = std::make_unique<GridLayout>(m_sheet, m_columns, m_rows, clientRect(), m_topRow, m_leftColumn);
+    return *m_layout;
+}
+
+void GridWindow::relayout() {
+    m_layout.reset();
+    clampScroll();
+    placeEditor();
+}
+
+void GridWindow::clampScroll() {
+    const GridLayout& l = layout();
+    m_topRow = l.topRow();
+    m_leftColumn = l.leftColumn();
+}
+
+void GridWindow::scrollTo(int topRow, int leftColumn) {
+    if (topRow == m_topRow && leftColumn == m_leftColumn)
+        return;
+    m_topRow = topRow;
+    m_leftColumn = leftColumn;
+    hideTip();
+    relayout();
+    repaint();
+}
+
+// The first line that shows `line` at the far end of the view, when the
+// lines from it to `line` fill at most `available` pixels.
+static int firstShowing(const GridLines& lines, int line, int frozen, int available) {
+    int first = line;
+    long long used = lines.size(line);
+    while (first - 1 > frozen && used + lines.size(first - 1) <= available)
+        used += lines.size(--first);
+    return first;
+}
+
+void GridWindow::ensureVisible(int col, int row) {
+    const GridLayout& l = layout();
+    const base::Rect area = l.cellArea();
+    int top = m_topRow, left = m_leftColumn;
+    if (row > l.frozenRows()) {
+        const int available = area.bottom - l.rowRegionTop(row);
+        if (row < top)
+            top = row;
+        else if (l.rowTop(row) + m_rows.size(row) > area.bottom)
+            top = firstShowing(m_rows, row, l.frozenRows(), available);
+    }
+    if (col > l.frozenColumns()) {
+        const int available = area.right - l.columnRegionLeft(col);
+        if (col < left)
+            left = col;
+        else if (l.columnLeft(col) + m_columns.size(col) > area.right)
+            left = firstShowing(m_columns, col, l.frozenColumns(), available);
+    }
+    scrollTo(top, left);
+}
+
+bool GridWindow::showCell(int col, int row) {
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    if (col < 0 || row < 0 || col > m_sheet.columnCount() || row > m_sheet.rowCount())
+        return false;
+    ensureVisible(col, row);
+    return true;
+}
+
+base::Rect GridWindow::cellAreaRect() const { return layout().cellArea(); }
+
+base::Rect GridWindow::cellRect(int col, int row) const {
+    CellRange block{normalizeIndex(col), normalizeIndex(row), normalizeIndex(col), normalizeIndex(row)};
+    CellRef anchor;
+    int cols = 1, rows = 1;
+    if (m_sheet.getSpan(block.col1, block.row1, anchor, cols, rows))
+        block = {anchor.col, anchor.row, anchor.col + cols - 1, anchor.row + rows - 1};
+    return layout().visibleBlockRect(block);
+}
+
+void GridWindow::repaint() {
+    if (m_sheet.option(kOptRedraw)) {
+        m_damaged = false;
+        invalidate();
+    } else {
+        m_damaged = true;
+    }
+}
+
+// --- The model's news --------------------------------------------------------
+
+void GridWindow::cellsChanged(const CellRange& area) { repaint(); }
+
+void GridWindow::layoutChanged() {
+    m_linesStale = true;
+    SelectionState& sel = m_sheet.selection();
+    const int cols = m_sheet.columnCount(), rows = m_sheet.rowCount();
+    if (sel.active && (sel.active->col > cols || sel.active->row > rows))
+        sel.active.reset();
+    if (sel.block && (sel.block->col1 > cols || sel.block->row1 > rows))
+        sel.block.reset();
+    else if (sel.block)
+        sel.block = CellRange{sel.block->col1, sel.block->row1, std::min(sel.block->col2, cols),
+                              std::min(sel.block->row2, rows)};
+    if (m_editCell && (m_editCell->col > cols || m_editCell->row > rows))
+        closeEditor();
+    relayout();
+    repaint();
+}
+
+void GridWindow::settingsChanged() { layoutChanged(); }
+
+// --- Selection -------------------------------------------------------------
+
+std::optional<CellRef> GridWindow::activeCell() const {
+    const auto& a = m_sheet.selection().active;
+    if (a && a->col <= m_sheet.columnCount() && a->row <= m_sheet.rowCount())
+        return a;
+    return std::nullopt;
+}
+
+bool GridWindow::setActiveCell(int col, int row) {
+    Quiet quiet(*this);
+    col = normalizeIndex(col);
+    row = normalizeIndex(row);
+    if (col < 1 || row < 1 || col > m_sheet.columnCount() || row > m_sheet.rowCount())
+        return false;
+    if (m_editCell && !commitEdit())
+        closeEditor();
+    placeActive(anchorOf({col, row}));
+    return true;
+}
+
+bool GridWindow::setSelection(int c1, int r1, int c2, int r2) {
+    Quiet quiet(*this);
+    if (!m_sheet.setSelection(c1, r1, c2, r2))
+        return false;
+    CellRange& block = *m_sheet.selection().block;
+    block.col1 = std::max(1, block.col1);
+    block.row1 = std::max(1, block.row1);
+    if (block.isEmpty()) {
+        m_sheet.selection().block.reset();
+        return false;
+    }
+    if (m_editCell && !commitEdit())
+        closeEditor();
+    m_sheet.selection().active = CellRef{block.col1, block.row1};
+    m_blockEnd = {block.col2, block.row2};
+    ensureVisible(block.col1, block.row1);
+    repaint();
+    return true;
+}
+
+void GridWindow::clearSelection() {
+    m_sheet.selection().block.reset();
+    repaint();
+}
+
+// Makes a cell active without telling anyone: the block follows the
+// operation mode (whole rows in the row modes) and the view scrolls to it.
+void GridWindow::placeActive(CellRef cell) {
+    SelectionState& sel = m_sheet.selection();
+    sel.active = cell;
+    m_blockEnd = cell;
+    if (rowSelection())
+        sel.block = CellRange{1, cell.row, std::max(1, m_sheet.columnCount()), cell.row};
+    else
+        sel.block.reset();
+    ensureVisible(cell.col, cell.row);
+    repaint();
+}
+
+bool GridWindow::rowSelection() const {
+    int mode = m_sheet.settings().setting(Setting::B).first;
+    return mode == 2 || mode == 3;
+}
+
+CellRef GridWindow::anchorOf(CellRef cell) const {
+    CellRef anchor;
+    int cols = 1, rows = 1;
+    return m_sheet.getSpan(cell.col, cell.row, anchor, cols, rows) ? anchor : cell;
+}
+
+// --- Notifications -----------------------------------------------------------
+
+bool GridWindow::announce(int code, CellRef cell) {
+    if (m_quiet > 0)
+        return true;
+    ui::WindowHandle self = handle();
+    m_sheet.selection().notificationCell = cell;
+    sendCommand(id(), code, self);
+    if (!self.get())
+        return false;
+    m_sheet.selection().notificationCell = cell;
+    notifyParent(code);
+    return self.get() != nullptr;
+}
+
+void GridWindow::onCommand(const ui::CommandEvent&) {
+    // The grid's own notifications come back here after its hook saw them;
+    // the editor's are the grid's business, which it learns directly.
+}
+
+// --- Clipboard, files --------------------------------------------------------
+
+CellRange GridWindow::selectedBlock() const {
+    if (const auto& b = m_sheet.selection().block)
+        return *b;
+    auto a = activeCell();
+    return a ? CellRange{a->col, a->row, a->col, a->row} : CellRange{1, 1, 0, 0};
+}
+
+bool GridWindow::copySelection() {
+    CellRange block = selectedBlock();
+    if (block.isEmpty() || m_sheet.columnCount() < 1 || m_sheet.rowCount() < 1)
+        return false;
+    ui::app().clipboard().setText(ClipboardText::copy(m_sheet, block));
+    return true;
+}
+
+bool GridWindow::paste() {
+    Quiet quiet(*this);
+    return pasteFromClipboard();
+}
+
+bool GridWindow::pasteFromClipboard() {
+    const std::wstring text = ui::app().clipboard().text();
+    const CellRange block = selectedBlock();
+    if (text.empty() || block.isEmpty())
+        return false;
+    const ClipboardText::Table table = ClipboardText::parse(text);
+    int width = 0;
+    for (const auto& row : table)
+        width = std::max(width, static_cast<int>(row.size()));
+    CellRange target{block.col1, block.row1, block.col1 + width - 1, block.row1 + static_cast<int>(table.size()) - 1};
+    if (target.col2 > m_sheet.columnCount() || target.row2 > m_sheet.rowCount())
+        return false;
+    for (int r = target.row1; r <= target.row2; ++r)
+        for (int c = target.col1; c <= target.col2; ++c)
+            if (!canChange(c, r))
+                return false;
+    if (m_editCell)
+        closeEditor();
+    bool ok = ClipboardText::paste(m_sheet, target.col1, target.row1, text);
+    announce(notify::ValueChanged, {target.col1, target.row1});
+    return ok;
+}
+
+bool GridWindow::loadFromFile(const std::string& path) {
+    closeEditor();
+    if (!SheetFile::load(m_sheet, path))
+        return false;
+    m_topRow = 1;
+    m_leftColumn = 1;
+    relayout();
+    repaint();
+    return true;
+}
+
+bool GridWindow::saveToFile(const std::string& path) const { return SheetFile::save(m_sheet, path); }
+
+bool GridWindow::reset() {
+    closeEditor();
+    closeDrop(std::nullopt);
+    if (!m_sheet.reset())
+        return false;
+    m_topRow = 1;
+    m_leftColumn = 1;
+    relayout();
+    repaint();
+    return true;
+}
+
+// --- ui::CellView ------------------------------------------------------------
+
+base::Rect GridWindow::revealCell(int column, int row) {
+    if (!showCell(column, row))
+        return {};
+    return cellRect(column, row);
+}
+
+std::wstring GridWindow::shownText(int column, int row) const {
+    column = normalizeIndex(column);
+    row = normalizeIndex(row);
+    if (column == 0 || row == 0)
+        return headerText(m_sheet, column, row);
+    return m_sheet.text(column, row);
+}
+
+// --- ui::Window ----------------------------------------------------------------
+
+int GridWindow::dialogCode() const {
+    int code = ui::dlgc::WantArrows | ui::dlgc::WantChars | ui::dlgc::WantEnter;
+    if (m_sheet.option(kOptTabMoves))
+        code |= ui::dlgc::WantTab;
+    if (isEditing())
+        code |= ui::dlgc::WantAllKeys;
+    return code;
+}
+
+base::Rect GridWindow::nonClientInsets() const {
+    int w = paint::windowEdgeWidth(edgeFor(m_sheet.settings().appearance));
+    return {w, w, w, w};
+}
+
+ui::Cursor GridWindow::cursorAt(ui::Point pos) const {
+    switch (layout().hitTest(pos).part) {
+    case HitPart::ColumnBorder:
+        return ui::Cursor::SizeWE;
+    case HitPart::RowBorder:
+        return ui::Cursor::SizeNS;
+    default:
+        return ui::Cursor::Arrow;
+    }
+}
+
+void GridWindow::onSize(const ui::SizeEvent&) {
+    closeDrop(std::nullopt);
+    relayout();
+    repaint();
+}
+
+void GridWindow::onFocus(const ui::FocusEvent& e) {
+    if (e.gained && m_editor->isCreated())
+        m_editor->setFocus();
+    invalidate();
+}
+
+bool GridWindow::hasGridFocus() const {
+    ui::Window* f = ui::app().focusWindow();
+    return f && (f == this || f == m_editor.get());
+}
+
+void GridWindow::onPaintNonClient(paint::Canvas& canvas) {
+    paint::drawWindowEdge(canvas, base::Rect::fromSize(0, 0, windowRect().width(), windowRect().height()),
+                          edgeFor(m_sheet.settings().appearance));
+}
+
+void GridWindow::onPaint(paint::Canvas& canvas) {
+    GridPaintState s;
+    s.sheet = &m_sheet;
+    s.layout = &layout();
+    s.active = activeCell();
+    s.block = m_sheet.selection().block;
+    s.editing = m_editCell;
+    if (m_drag == Drag::Press && m_pressInside)
+        s.pressed = m_pressCell;
+    if (m_dropList)
+        s.dropped = m_dropCell;
+    s.focused = hasGridFocus();
+    s.enabled = isEnabledOnScreen();
+    s.vPressed = m_vbar.pressed();
+    s.hPressed = m_hbar.pressed();
+    paintGrid(canvas, s);
+}
+
+} // namespace grid

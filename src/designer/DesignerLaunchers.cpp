@@ -1,22 +1,23 @@
 // The designer's launchers and their scripted forms.
 
+#include "designer/DesignerLaunchers.h"
+
 #include "core/PathMapper.h"
 #include "core/Qvx_Settings.h"
 #include "designer/CDlgDesigner.h"
-#include "module/Export.h"
 #include "module/LaunchScope.h"
 #include "module/LauncherTable.h"
 
 #include <cwctype>
 
-QVX_EXPORT bool StartDlgDesigner(const Qvx_String& file) {
+bool StartDlgDesigner(const Qvx_String& file) {
     module::LaunchScope scope;
     CDlgDesigner dialog;
     dialog.setFileName(file);
     return dialog.doModal() == ui::id::Ok;
 }
 
-QVX_EXPORT void GetImageDlgCtrlNames(const Qvx_String& file, Qvx_StringArray& names) {
+void GetImageDlgCtrlNames(const Qvx_String& file, Qvx_StringArray& names) {
     Qvx_DlgDesignerData layout;
     names.removeAll();
     if (layout.readFromFile(file, /*withPicture=*/false))

@@ -7,6 +7,7 @@
 #include "core/DlgSizeStore.h"
 #include "core/Texts.h"
 #include "designer/CDlgDesigner.h"
+#include "designer/DesignerLaunchers.h"
 #include "designer/DesignerLiveControl.h"
 #include "platform/base/Text.h"
 #include "platform/paint/SysColor.h"
@@ -24,8 +25,6 @@
 #include <filesystem>
 #include <functional>
 
-bool StartDlgDesigner(const Qvx_String& file);
-void GetImageDlgCtrlNames(const Qvx_String& file, Qvx_StringArray& names);
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "core/FileFaults.h"
 #include "core/Qvx_PropertiesList.h"
 #include "core/Qvx_Settings.h"
+#include "designer/DesignerLaunchers.h"
 #include "platform/base/Text.h"
 
 #include <cerrno>
 #include <filesystem>
 
-void GetImageDlgCtrlNames(const Qvx_String& file, Qvx_StringArray& names);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/grid/GridEditor.h"
 #include "platform/grid/GridNotify.h"
 #include "platform/grid/SpreadApi.h"
+#include "platform/ui/ControlFactory.h"
 #include "platform/ui/ListBox.h"
 
 using namespace grid;
@@ -16,6 +17,16 @@ namespace {
 std::array<Picture, 6> noPictures() { return {}; }
 
 } // namespace
+
+TEST_F(GridTest, ATemplatePlacesTheGridByItsClassName) {
+    ui::Window* w = dialog.item(kGridId);
+    ASSERT_NE(dynamic_cast<GridWindow*>(w), nullptr);
+    EXPECT_EQ(w->className(), L"fpUSpread70");
+    EXPECT_EQ(w->windowRect(), base::Rect::fromSize(10, 40, 400, 240));
+    EXPECT_TRUE(w->isVisibleOnScreen());
+    std::unique_ptr<ui::Window> other(ui::makeWindowOfClass(L"FPUSPREAD70"));
+    EXPECT_NE(dynamic_cast<GridWindow*>(other.get()), nullptr) << "class names compare without case";
+}
 
 TEST_F(GridTest, ClickMakesTheCellActiveAndTellsOldAndNewCell) {
     clickCell(2, 3);

@@ -230,7 +230,9 @@ paint::ScrollBarState GridLayout::vScrollState(paint::ScrollBarPart pressed, boo
 paint::ScrollBarState GridLayout::hScrollState(paint::ScrollBarPart pressed, bool enabled) const {
     int units = std::max(0, m_cols.count() - m_frozenCols);
     int page = std::max(1, units - (m_maxLeft - m_frozenCols - 1));
-    return paint::scrollBarFor(units, page, m_leftCol - m_frozenCols - 1, enabled && units > page, pressed);
+    auto state = paint::scrollBarFor(units, page, m_leftCol - m_frozenCols - 1, enabled && units > page, pressed);
+    state.orientation = paint::Orientation::Horizontal;
+    return state;
 }
 
 } // namespace grid

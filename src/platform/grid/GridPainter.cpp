@@ -135,7 +135,7 @@ private:
             back = paint::resolveColorRef(m_settings.selectionColors.first);
             fore = paint::resolveColorRef(m_settings.selectionColors.second);
         }
-        const bool coverLines = own && m_settings.backColorStyle == 1;
+        const bool coverLines = (own && m_settings.backColorStyle == 1) || m_settings.setting(Setting::C).first == 0;
         m_canvas.fillRect(coverLines ? rect : Rect{rect.left, rect.top, rect.right - 1, rect.bottom - 1}, back);
         if (!coverLines)
             paintGridLines(rect);

@@ -165,13 +165,22 @@ void Application::windowCreated(Window& window) {
 
 std::vector<Window*> Application::topLevelWindows() const { return live(m_topLevels); }
 
+// A window owned by a topmost window is topmost too, so that a message box
+// of a topmost window is not hidden behind it.
+static bool inTopmostBand(const Window& window) {
+    for (const Window* w = &window; w; w = w->owner())
+        if (w->isTopmost())
+            return true;
+    return false;
+}
+
 void Application::raiseTopLevel(Window& window) {
     auto h = window.handle();
     std::erase(m_topLevels, h);
     // Topmost windows stay in front of the others.
     auto pos = m_topLevels.begin();
-    if (!window.isTopmost())
-        while (pos != m_topLevels.end() && pos->get() && pos->get()->isTopmost())
+    if (!inTopmostBand(window))
+        while (pos != m_topLevels.end() && pos->get() && inTopmostBand(*pos->get()))
             ++pos;
     m_topLevels.insert(pos, h);
     // Popups stay in front of everything while open.

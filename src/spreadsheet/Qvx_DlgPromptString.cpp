@@ -9,12 +9,16 @@ bool Qvx_DlgPromptString::onInitDialog() {
     setText(caption.str());
     setItemText(kLabel, label.str());
     setItemText(kValue, value.str());
-    setItemText(ui::id::Ok, okCaption.str());
-    setItemText(ui::id::Cancel, cancelCaption.str());
-    if (!showEdit)
+    // A button without a caption of the caller's keeps the template's.
+    if (!okCaption.isEmpty())
+        setItemText(ui::id::Ok, okCaption.str());
+    if (!cancelCaption.isEmpty())
+        setItemText(ui::id::Cancel, cancelCaption.str());
+    if (!showEdit) {
         showItem(kValue, false);
-    if (showEdit)
-        gotoControl(item(kValue)); // the whole text selected
+        return true;
+    }
+    gotoControl(item(kValue)); // the whole text selected
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Asks for one line of text. The caller sets the texts, runs the dialog
-// modally and reads value and accepted afterwards.
+// modally and reads value and accepted afterwards; a button whose caption
+// the caller leaves empty keeps the template's text.
 
 #include "core/Qvx_String.h"
 #include "platform/ui/Dialog.h"

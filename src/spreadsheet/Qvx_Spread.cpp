@@ -1,0 +1,239 @@
+#include "spreadsheet/Qvx_Spread.h"
+
+#include "platform/grid/GridWindow.h"
+#include "platform/ui/Dialog.h"
+#include "spreadsheet/CDlgFindReplace.h"
+#include "spreadsheet/SpreadFunctions.h"
+#include "spreadsheet/dynMenu.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kHeaderTextStyle = 140;
+constexpr std::uint32_t kButtonFace = 0x8000000B;
+constexpr int kEditChangeMessage = 0x517;
+
+} // namespace
+
+Qvx_Spread::Qvx_Spread() = default;
+
+Qvx_Spread::~Qvx_Spread() {
+    if (m_findReplace)
+        m_findReplace->closeWindow();
+}
+
+// ---- creation and look ----------------------------------------------------------
+
+void Qvx_Spread::createOver(ui::Dialog* dialog, int controlId, bool exactRect) {
+    ui::Window* placeholder = dialog ? dialog->item(controlId) : nullptr;
+    if (!placeholder)
+        return;
+    m_parent = dialog->handle();
+    const base::Rect outer = dialog->screenRect();
+    base::Rect rect = placeholder->screenRect().offset(-outer.left, -outer.top);
+    if (!exactRect)
+        rect = rect.offset(-5, -20);
+    placeholder->destroy();
+    if (!create(*dialog, rect, controlId))
+        return;
+    setMaxCols(0);
+    setMaxRows(0);
+    m_attached = true;
+    m_controlId = controlId;
+    setAppearance(1);
+    for (int action : {0, 1, 2})
+        setActionKey(action, 0);
+}
+
+bool Qvx_Spread::applyStandardStyle(int style) {
+    if (!isAttached())
+        return false;
+    for (auto [option, on] : {std::pair{8, false}, {12, false}, {7, false}, {21, true}, {26, false}, {34, true},
+                              {32, true}, {18, false}, {21, true}, {22, true}, {21, true}})
+        setBool(option, on);
+    setColorPairA(kButtonFace, kButtonFace);
+    setGridLines(1, -1);
+    setSelColor(0x6A240A, 0xFFFFFF);
+    for (int option : {11, 3, 4, 18})
+        setBool(option, true);
+    setColorPairB(0xE6E6E6, kButtonFace);
+    const bool list = style == 1;
+    setBool(13, list);
+    setBool(10, !list);
+    setEditEnterAction(list ? 0 : 5);
+    return setBool(8, true);
+}
+
+// ---- counts -----------------------------------------------------------------------
+
+int Qvx_Spread::rowCount() const {
+    int rows = -1;
+    return isAttached() && getMaxRows(rows) ? rows : -1;
+}
+
+int Qvx_Spread::columnCount() const {
+    int cols = -1;
+    return isAttached() && getMaxCols(cols) ? cols : -1;
+}
+
+bool Qvx_Spread::setRowCount(int n) {
+    if (!isAttached())
+        return false;
+    const int r = rowCount();
+    const int cols = columnCount();
+    if (!setMaxRows(n))
+        return false;
+    if (r >= n)
+        return true;
+    // New rows take the format of the last row. Without rows there is no
+    // format to keep: the header row is not copied, so that its texts and
+    // header cell types never reach the data cells.
+    if (r > 0)
+        for (int i = r + 1; i <= n; ++i)
+            copyRange(0, r, cols, r, 0, i);
+    if (r > 0) {
+        setRangeFont(0, r, 0, n, true, true);
+    } else {
+        setRangeFont(1, 0, cols, 0, true, true);
+        setRangeFont(0, 1, 0, n, true, true);
+    }
+    setRangeFont(1, std::max(r, 1), cols, n, false, false);
+    return true;
+}
+
+bool Qvx_Spread::setColumnCount(int n, bool copyNew) {
+    if (!isAttached())
+        return false;
+    const int c = columnCount();
+    const int rows = rowCount();
+    if (!setMaxCols(n))
+        return false;
+    if (c >= n)
+        return true;
+    if (copyNew && c > 0)
+        for (int j = c + 1; j <= n; ++j)
+            copyRange(c, 0, c, rows, j, 0);
+    setRangeFont(c, 0, n, 0, true, true);
+    setRangeFont(std::max(c, 1), 1, n, rows, false, false);
+    return true;
+}
+
+// ---- sizing ------------------------------------------------------------------------
+
+void Qvx_Spread::setResizeMode(int mode, int a, int b) {
+    m_resizeMode = mode;
+    m_resizeA = a;
+    m_resizeB = b;
+}
+
+void Qvx_Spread::setFixedColumnWidths(int mode, const AcArray<int>& columns, const AcArray<int>& widths) {
+    m_resizeMode = mode;
+    m_fixedColumns = columns;
+    m_fixedWidths = widths;
+}
+
+void Qvx_Spread::applyResizeMode() {
+    if (!isAttached())
+        return;
+    switch (m_resizeMode) {
+    case ResizeEqual:
+        fitColumnsToWindow(*this, true, -1);
+        break;
+    case ResizeToText:
+        fitColumnWidthsToText();
+        fitRowHeightsToText();
+        break;
+    case ResizePercent:
+        fitColumnsByPercent(*this, m_resizeA, m_resizeB);
+        break;
+    case ResizeAroundOne:
+        fitColumnsAroundFixed(*this, m_resizeA, m_resizeB);
+        break;
+    case ResizeFixedList:
+        fitColumnsFixedList(*this, m_fixedColumns, m_fixedWidths);
+        break;
+    default:
+        break;
+    }
+}
+
+double Qvx_Spread::cellTextWidth(int column, int row) const {
+    double width = 0, height = 0;
+    return isAttached() && getMaxTextCellSize(column, row, width, height) ? width : 0;
+}
+
+double Qvx_Spread::columnTextWidth(int column) const {
+    double width = 0;
+    return isAttached() && getMaxTextColWidth(column, width) ? width : 0;
+}
+
+bool Qvx_Spread::fitColumnToText(int column) {
+    if (!isAttached())
+        return false;
+    return setColWidth(column, std::max(columnTextWidth(column), cellTextWidth(column, kHeader)));
+}
+
+bool Qvx_Spread::fitRowToText(int row) {
+    if (!isAttached())
+        return false;
+    double height = 0, cellWidth = 0, headerHeight = 0;
+    getMaxTextRowHeight(row, height);
+    getMaxTextCellSize(kHeader, row, cellWidth, headerHeight);
+    return setRowHeight(row, std::max(height, headerHeight));
+}
+
+bool Qvx_Spread::fitColumnWidthsToText() {
+    if (!isAttached())
+        return false;
+    grid::SS_CELLTYPE header;
+    setTypeStaticText(&header, kHeaderTextStyle);
+    setCellTypeRange(0, kHeader, -1, kHeader, &header);
+    const int cols = columnCount();
+    for (int c = 1; c <= cols; ++c)
+        fitColumnToText(c);
+    return true;
+}
+
+bool Qvx_Spread::fitRowHeightsToText() {
+    if (!isAttached())
+        return false;
+    grid::SS_CELLTYPE header;
+    setTypeStaticText(&header, kHeaderTextStyle);
+    setCellTypeRange(kHeader, 0, kHeader, -1, &header);
+    const int rows = rowCount();
+    for (int r = 1; r <= rows; ++r)
+        fitRowToText(r);
+    return true;
+}
+
+bool Qvx_Spread::fitAllToText() {
+    if (!isAttached())
+        return false;
+    fitColumnWidthsToText();
+    fitRowHeightsToText();
+    fitRowToText(kHeader);
+    return fitColumnToText(kHeader);
+}
+
+bool Qvx_Spread::setRangeFont(int c1, int r1, int c2, int r2, bool bold, bool alsoTips) {
+    if (!isAttached())
+        return false;
+    return ::setRangeFont(*this, c1, r1, c2, r2, m_fontFace, m_fontHeight, bold, alsoTips);
+}
+
+// ---- window hooks ---------------------------------------------------------------------
+
+bool Qvx_Spread::onSize(const ui::SizeEvent&) {
+    defaultHandling();
+    applyResizeMode();
+    return true;
+}
+
+std::intptr_t Qvx_Spread::onMessage(const ui::MessageEvent& m, bool& handled) {
+    if (m.msg == kEditChangeMessage)
+        handled = true;
+    return 0;
+}
+
+void Qvx_Spread::setChangedMark() { setBool(kChangedMark, true); }

@@ -1,0 +1,175 @@
+#include "spreadsheet/SpreadFunctions.h"
+
+#include "platform/grid/GridWindow.h"
+#include "spreadsheet/ColumnFit.h"
+#include "spreadsheet/TSpread.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kHeader = -32767;
+constexpr int kAll = -1;
+constexpr int kDefaultCharSet = 1;
+constexpr std::uint32_t kListEditStyle = 4;
+constexpr std::uint32_t kRangeEditStyle = 0x400000;
+constexpr int kEditMaxLength = 100;
+const wchar_t* const kFace = L"Tahoma";
+constexpr int kFontHeight = 15;
+
+Qvx_String joinedWithTabs(const Qvx_StringArray& items) {
+    Qvx_String out;
+    for (int i = 0; i < items.length(); ++i) {
+        if (i > 0)
+            out += L'\t';
+        out += items[i];
+    }
+    return out;
+}
+
+// The cell area, the column count and whether the row headers take a slot;
+// false for a grid without columns.
+bool fitArea(const TSpread& grid, FitArea& area) {
+    base::Rect cells;
+    if (!grid.isCreated() || !grid.getMaxCols(area.columns) || area.columns <= 0 || !grid.getClientRect(cells))
+        return false;
+    area.width = cells.width();
+    area.rowHeaders = grid.getBool(4);
+    return true;
+}
+
+void applyWidths(TSpread& grid, const std::vector<ColumnWidth>& widths) {
+    for (const ColumnWidth& w : widths)
+        grid.setColWidthInPixels(w.column, w.pixels);
+}
+
+// The active cell, or (1, 1) when there is none.
+void activeOrFirst(const TSpread& grid, int& col, int& row) {
+    if (!grid.getActiveCell(col, row)) {
+        col = 1;
+        row = 1;
+    }
+}
+
+} // namespace
+
+void setupListGrid(TSpread& grid, int columns, int rows, int editable) {
+    if (!grid.isCreated())
+        return;
+    grid.reset();
+    for (auto [option, on] :
+         {std::pair{8, false}, {12, false}, {7, false}, {21, true}, {26, false}, {34, true}, {32, true}, {18, false}})
+        grid.setBool(option, on);
+    grid.setOperationMode(editable != 0 ? 0 : 3);
+    grid.setGridLines(1, -1);
+    grid.setSelColor(0x6A240A, 0xFFFFFF);
+    grid.setEditEnterAction(5);
+    for (auto [option, on] : {std::pair{11, true}, {10, false}, {3, true}, {4, false}, {21, true}})
+        grid.setBool(option, on);
+    grid.setMaxCols(columns);
+    grid.setMaxRows(rows == 0 ? 1 : rows);
+    grid::SS_CELLTYPE edit;
+    grid.setTypeEdit(&edit, kListEditStyle, kEditMaxLength);
+    grid.setCellTypeRange(1, 1, kAll, kAll, &edit);
+    setRangeFont(grid, 0, kHeader, kAll, kHeader, kFace, kFontHeight, true, false);
+    setRangeFont(grid, 1, 1, kAll, kAll, kFace, kFontHeight, false, true);
+    fitColumnsToWindow(grid, true, -1);
+    grid.setBool(8, true);
+}
+
+bool setRangeFont(TSpread& grid, int c1, int r1, int c2, int r2, const Qvx_String& face, int height, bool bold,
+                  bool alsoTips) {
+    if (!grid.isCreated())
+        return false;
+    grid::Font font;
+    font.face = face.str();
+    font.height = height;
+    font.weight = bold ? 700 : 400;
+    font.charSet = kDefaultCharSet;
+    const bool applied = grid.setFontRange(c1, r1, c2, r2, font);
+    if (alsoTips) {
+        grid::TextTip tip;
+        grid.getTextTip(tip);
+        tip.status = 1;
+        tip.delay = 0;
+        tip.font = font;
+        grid.setTextTip(tip);
+    }
+    return applied;
+}
+
+bool setRangeEditType(TSpread& grid, int c1, int r1, int c2, int r2) {
+    grid::SS_CELLTYPE type;
+    return grid.setTypeEdit(&type, kRangeEditStyle, kEditMaxLength) && grid.setCellTypeRange(c1, r1, c2, r2, &type);
+}
+
+bool setRangeCombo(TSpread& grid, int c1, int r1, int c2, int r2, const Qvx_StringArray& items, bool editable) {
+    grid::SS_CELLTYPE type;
+    return grid.setTypeComboBox(&type, editable ? 2 : 0, joinedWithTabs(items)) &&
+           grid.setCellTypeRange(c1, r1, c2, r2, &type);
+}
+
+bool getCellText(const TSpread& grid, int column, int row, Qvx_String& text, int kind) {
+    text = Qvx_String();
+    return grid.getCellText(column, row, kind, text);
+}
+
+void fitColumnsToWindow(TSpread& grid, bool firstFixed, int fixedWidth) {
+    FitArea area;
+    if (fitArea(grid, area))
+        applyWidths(grid, fitToWindowWidths(area, firstFixed, fixedWidth));
+}
+
+void fitColumnsByPercent(TSpread& grid, int count, int percent) {
+    FitArea area;
+    if (fitArea(grid, area))
+        applyWidths(grid, fitByPercentWidths(area, count, percent));
+}
+
+void fitColumnsAroundFixed(TSpread& grid, int column, int width) {
+    FitArea area;
+    if (fitArea(grid, area))
+        applyWidths(grid, fitAroundFixedWidths(area, column, width));
+}
+
+void fitColumnsFixedList(TSpread& grid, const AcArray<int>& columns, const AcArray<int>& widths) {
+    FitArea area;
+    if (fitArea(grid, area))
+        applyWidths(grid, fitFixedListWidths(area, columns, widths));
+}
+
+bool addRowAfterActive(TSpread& grid) {
+    int rows = 0;
+    if (!grid.getMaxRows(rows))
+        return false;
+    int col = 0, row = 0;
+    activeOrFirst(grid, col, row);
+    if (rows == 0)
+        row = 0; // an empty grid gets its first row
+    grid.setMaxRows(rows + 1);
+    grid.insertRow(row + 1);
+    setRangeFont(grid, 1, row + 1, kAll, row + 1, kFace, kFontHeight, false, false);
+    if (grid::GridWindow* w = grid.window())
+        w->setFocus();
+    return grid.setActiveCell(col, row + 1);
+}
+
+bool removeActiveRow(TSpread& grid) {
+    int rows = 0;
+    if (!grid.getMaxRows(rows) || rows <= 0)
+        return false;
+    int col = 0, row = 0;
+    activeOrFirst(grid, col, row);
+    if (!grid.deleteRow(row))
+        return false;
+    if (grid::GridWindow* w = grid.window())
+        w->setFocus();
+    grid.setMaxRows(rows - 1);
+    if (rows - 1 == 0)
+        return true;
+    // The position stays; on the row that was last, the row above takes it.
+    grid.setActiveCell(col, std::min(row, rows - 1));
+    grid.setEditMode(true);
+    grid::GridWindow* w = grid.window();
+    return w && grid.setEditSel(0, static_cast<int>(w->editText().size()));
+}

@@ -1,0 +1,291 @@
+// Qvx_Spread's commands through real input: the context menu, inserting,
+// deleting and moving lines, the header-name prompt, check columns and
+// their links, and the keys.
+
+#include "SpreadFixture.h"
+
+#include "core/Texts.h"
+#include "platform/grid/GridWindow.h"
+#include "platform/ui/Application.h"
+#include "spreadsheet/CDlgFindReplace.h"
+#include "spreadsheet/dynMenu.h"
+
+namespace {
+
+AcArray<int> kinds(std::initializer_list<int> values) {
+    AcArray<int> out;
+    for (int v : values)
+        out.append(v);
+    return out;
+}
+
+class GridCommandsTest : public SpreadTest {
+protected:
+    // A 3 x 4 grid with "cCOL rROW" in every cell and the given menu.
+    Qvx_Spread& gridWithMenu(std::initializer_list<int> menu) {
+        Qvx_Spread& g = openGrid(3, 4);
+        fillCells();
+        g.enableContextMenu(kinds(menu));
+        g.setBool(Qvx_Spread::kChangedMark, false);
+        return g;
+    }
+    // Right-clicks a cell; `step` runs while the menu is open.
+    void rightClickWithMenuOpen(int column, int row, std::function<void(ui::MenuWindow&)> step) {
+        input.then([this, step](ui::ScriptedInput&) {
+            ui::MenuWindow* m = topMenu();
+            ASSERT_NE(m, nullptr);
+            step(*m);
+        });
+        clickCell(column, row, ui::MouseButton::Right);
+        runQueued();
+    }
+};
+
+TEST_F(GridCommandsTest, KindsListShowsItsEntriesAndTheSecondCommandDeletesTheActiveRow) {
+    Qvx_Spread& g = gridWithMenu({1, 4, 1, 5});
+    clickCell(2, 3);
+    runQueued();
+    std::vector<std::wstring> shown;
+    rightClickWithMenuOpen(2, 3, [&](ui::MenuWindow& m) {
+        shown = menuTexts(m.menu());
+        thenChooseMenuEntry(1);
+    });
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"-", dialString(774).str(), L"-", dialString(775).str()}));
+    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(cell(1, 3), L"c1 r4");
+    EXPECT_EQ(cell(1, 2), L"c1 r2");
+    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+}
+
+TEST_F(GridCommandsTest, EveryKindGivesItsEntryAndUnknownKindsNone) {
+    gridWithMenu({2, 3, 4, 5, 6, 7, 8, 9, 0, 10, 1});
+    std::vector<std::wstring> shown;
+    rightClickWithMenuOpen(1, 1, [&](ui::MenuWindow& m) {
+        shown = menuTexts(m.menu());
+        input.push(ui::synth::key(ui::vk::Escape));
+    });
+    std::vector<std::wstring> expected;
+    for (int text : {1154, 1155, 774, 775, 1156, 1157, 1400, 1401})
+        expected.push_back(dialString(text).str());
+    expected.push_back(L"-");
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(GridCommandsTest, InsertRowFromTheMenuCopiesTheRowBelow) {
+    Qvx_Spread& g = gridWithMenu({4});
+    g.setCheckCell(2, 3, false);
+    clickCell(1, 3);
+    runQueued();
+    rightClickWithMenuOpen(1, 3, [&](ui::MenuWindow&) { thenChooseMenuEntry(0); });
+    EXPECT_EQ(g.rowCount(), 5);
+    EXPECT_EQ(cell(1, 3), L"c1 r3"); // the copy of the row pushed down
+    EXPECT_EQ(cell(1, 4), L"c1 r3");
+    EXPECT_EQ(cell(1, 5), L"c1 r4");
+    int type = 0;
+    g.getCellType(2, 3, type);
+    EXPECT_EQ(type, 12);
+    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+}
+
+// Cancel in the prompt still names the column with the prompt's text 171.
+TEST_F(GridCommandsTest, InsertColumnFromTheMenuAsksTheNameAndCancelGivesTheDefault) {
+    Qvx_Spread& g = gridWithMenu({6, 7});
+    clickCell(2, 1);
+    runQueued();
+    std::wstring caption, label, value;
+    rightClickWithMenuOpen(2, 1, [&](ui::MenuWindow&) {
+        thenChooseMenuEntry(0);
+        input.then([&](ui::ScriptedInput& in) {
+            ui::Dialog* prompt = activeDialog();
+            ASSERT_NE(prompt, nullptr);
+            ASSERT_EQ(prompt->templateId(), 8069);
+            caption = prompt->text();
+            label = prompt->itemText(8600);
+            value = prompt->itemText(8003);
+            EXPECT_EQ(prompt->itemText(ui::id::Ok), L"Ok");
+            EXPECT_EQ(prompt->itemText(ui::id::Cancel), dialString(2).str());
+            in.push(ui::synth::text(L"Typed"));
+            in.push(ui::synth::click(*prompt->item(ui::id::Cancel)));
+        });
+    });
+    EXPECT_EQ(caption, dialString(1150).str());
+    EXPECT_EQ(label, (dialString(1151) + L" " + dialString(1153) + L":").str());
+    EXPECT_EQ(value, dialString(171).str());
+    EXPECT_EQ(g.columnCount(), 4);
+    EXPECT_EQ(cell(2, 0, 3), dialString(171).str());
+    EXPECT_EQ(cell(2, 1), L"c2 r1"); // copied from the column pushed right
+    EXPECT_EQ(cell(3, 1), L"c2 r1");
+    EXPECT_EQ(cell(4, 1), L"c3 r1");
+    // Delete column is the second command.
+    clickCell(1, 2);
+    runQueued();
+    rightClickWithMenuOpen(1, 2, [&](ui::MenuWindow&) { thenChooseMenuEntry(1); });
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_EQ(cell(1, 1), L"c2 r1");
+}
+
+TEST_F(GridCommandsTest, InsertRowAppendsAtCountPlusOneAndIgnoresFurther) {
+    Qvx_Spread& g = gridWithMenu({});
+    EXPECT_TRUE(g.insertRow(5, false, false));
+    EXPECT_EQ(g.rowCount(), 5);
+    EXPECT_EQ(cell(1, 5), L"");
+    EXPECT_EQ(cell(1, 4), L"c1 r4");
+    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_FALSE(g.insertRow(7, false, false));
+    EXPECT_EQ(g.rowCount(), 5);
+    EXPECT_FALSE(g.insertColumn(5, false, false));
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_TRUE(g.insertColumn(4, false, false));
+    EXPECT_EQ(g.columnCount(), 4);
+}
+
+TEST_F(GridCommandsTest, MovingTheActiveRow) {
+    Qvx_Spread& g = gridWithMenu({});
+    clickCell(2, 1);
+    runQueued();
+    EXPECT_FALSE(g.moveActiveRowUp()); // row 1 stays
+    EXPECT_EQ(cell(1, 1), L"c1 r1");
+    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.moveActiveRowDown());
+    EXPECT_EQ(cell(1, 1), L"c1 r2");
+    EXPECT_EQ(cell(1, 2), L"c1 r1");
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeColumn(), 2);
+    EXPECT_TRUE(g.moveActiveRowDown());
+    EXPECT_EQ(cell(1, 3), L"c1 r1");
+    EXPECT_TRUE(g.moveActiveRowUp());
+    EXPECT_EQ(cell(1, 2), L"c1 r1");
+    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    clickCell(1, 4);
+    runQueued();
+    EXPECT_FALSE(g.moveActiveRowDown());
+    EXPECT_EQ(cell(1, 4), L"c1 r4");
+}
+
+TEST_F(GridCommandsTest, TickingTheSelectionChangesCheckCellsOnly) {
+    Qvx_Spread& g = gridWithMenu({8, 9});
+    g.setCheckColumn(3, false, false);
+    g.selectRange(2, 1, 3, 2);
+    rightClickWithMenuOpen(2, 1, [&](ui::MenuWindow&) { thenChooseMenuEntry(0); });
+    EXPECT_EQ(cell(3, 1, 3), L"1");
+    EXPECT_EQ(cell(3, 2, 3), L"1");
+    EXPECT_EQ(cell(3, 3, 3), L"c3 r3"); // outside the selection
+    EXPECT_EQ(cell(2, 1), L"c2 r1");
+    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    // A whole column (to the last row).
+    g.selectRange(3, 1, 3, -1);
+    EXPECT_TRUE(g.setSelectionChecks(false));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(cell(3, r, 3), L"0") << r;
+}
+
+TEST_F(GridCommandsTest, CheckColumnUnlocksItsPartnerOnClick) {
+    Qvx_Spread& g = openGrid(3, 3);
+    g.setCheckColumn(1, false, false);
+    g.setData(1, 1, L"1");
+    g.setData(1, 2, L"0");
+    g.setValue(1, 3, L"x"); // neither: its gated cell stays as it is
+    g.setLock(2, 3, true);
+    EXPECT_FALSE(g.linkCheckColumn(0, 2));
+    EXPECT_FALSE(g.linkCheckColumn(1, 4));
+    ASSERT_TRUE(g.linkCheckColumn(1, 2));
+    EXPECT_FALSE(g.getLock(2, 1));
+    EXPECT_TRUE(g.getLock(2, 2));
+    EXPECT_TRUE(g.getLock(2, 3));
+    g.setLock(2, 3, false);
+    clickCell(1, 1); // clears the tick: the partner locks, the active cell moves to it
+    runQueued();
+    EXPECT_EQ(cell(1, 1, 3), L"0");
+    EXPECT_TRUE(g.getLock(2, 1));
+    int col = 0, row = 0;
+    g.getActiveCell(col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 1);
+    clickCell(1, 2);
+    runQueued();
+    EXPECT_FALSE(g.getLock(2, 2));
+    g.setLock(2, 3, true);
+    g.setData(1, 3, L"1");
+    g.setValue(1, 3, L"7");
+    clickCell(3, 3);
+    runQueued();
+    EXPECT_TRUE(g.getLock(2, 3));
+}
+
+TEST_F(GridCommandsTest, TabOnTheEdgeCellsAndOnAHiddenGrid) {
+    Qvx_Spread& g = openGrid(3, 2);
+    g.setLock(3, 2, true); // the last editable cell is (2, 2)
+    g.setLock(1, 1, true); // the first is (2, 1)
+    struct Case {
+        int col, row;
+        bool shift;
+        Qvx_TabMsgHandle result;
+    } cases[] = {
+        {2, 2, false, TabPastLast},
+        {2, 1, false, TabHandled},
+        {2, 1, true, TabBeforeFirst},
+        {3, 1, true, TabHandled},
+    };
+    for (const Case& c : cases) {
+        clickCell(c.col, c.row);
+        runQueued();
+        // The key state as the Tab key's press leaves it.
+        ui::app().dispatchInput(ui::KeyInput{true, ui::vk::Shift, {c.shift, false, false}});
+        Qvx_TabMsgHandle result = TabNotHandled;
+        EXPECT_TRUE(g.handleTabKey(ui::vk::Tab, result));
+        EXPECT_EQ(result, c.result) << c.col << ", " << c.row << (c.shift ? " shift" : "");
+        ui::app().dispatchInput(ui::KeyInput{false, ui::vk::Shift, {}});
+    }
+    Qvx_TabMsgHandle result = TabHandled;
+    EXPECT_FALSE(g.handleTabKey(ui::vk::Return, result));
+    EXPECT_EQ(result, TabNotHandled);
+    g.hideGrid();
+    result = TabHandled;
+    EXPECT_FALSE(g.handleTabKey(ui::vk::Tab, result));
+    EXPECT_EQ(result, TabNotHandled);
+    EXPECT_FALSE(g.focusEdgeCell(true));
+    g.showGrid();
+    EXPECT_TRUE(g.focusEdgeCell(false));
+    int col = 0, row = 0;
+    g.getActiveCell(col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 2);
+    EXPECT_TRUE(g.focusEdgeCell(true));
+    g.getActiveCell(col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 1);
+}
+
+TEST_F(GridCommandsTest, LastEditableCellInASpanIsItsAnchor) {
+    Qvx_Spread& g = openGrid(3, 2);
+    g.addCellSpan(2, 2, 2, 1);
+    int col = 0, row = 0;
+    ASSERT_TRUE(g.lastEditableCell(col, row));
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 2);
+    g.setLock(2, 2, true); // the anchor locks the whole span
+    ASSERT_TRUE(g.lastEditableCell(col, row));
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 2);
+}
+
+TEST_F(GridCommandsTest, F8TogglesTheHighlightUnlessSwitchedOff) {
+    Qvx_Spread& g = openGrid(2, 2);
+    clickCell(1, 1);
+    runQueued();
+    const bool before = g.getBool(13);
+    pressKey(ui::vk::F8);
+    EXPECT_EQ(g.getBool(13), !before);
+    pressKey(ui::vk::F8);
+    EXPECT_EQ(g.getBool(13), before);
+    g.setF8Toggles(false);
+    pressKey(ui::vk::F8);
+    EXPECT_EQ(g.getBool(13), before);
+}
+
+TEST_F(GridCommandsTest, MessageEditChangeIsAnsweredWithZero) {
+    Qvx_Spread& g = openGrid(2, 2);
+    EXPECT_EQ(g.window()->sendMessage(0x517, 1, 2), 0);
+}
+
+} // namespace

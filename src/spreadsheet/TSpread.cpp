@@ -48,10 +48,16 @@ private:
         if (auto* mouse = std::get_if<ui::MouseEvent>(&event);
             mouse && mouse->kind == ui::MouseEvent::Kind::Down && mouse->button == ui::MouseButton::Right)
             return m_owner.onRightButtonDown(*mouse);
-        // Only the grid's own notifications, not its editor child's.
-        if (auto* command = std::get_if<ui::CommandEvent>(&event); command && command->from == window.handle())
+        // The grid's own notifications and commands sent to it (a menu's
+        // choice), not what its editor child tells it.
+        if (auto* command = std::get_if<ui::CommandEvent>(&event); command && !fromChild(window, *command))
             m_owner.onCommand(*command);
         return false;
+    }
+
+    static bool fromChild(const ui::Window& window, const ui::CommandEvent& command) {
+        const ui::Window* from = command.from.get();
+        return from && from->parent() == &window;
     }
 
     TSpread& m_owner;

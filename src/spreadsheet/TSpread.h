@@ -187,7 +187,9 @@ protected:
     // handling first (at most once per event).
     virtual bool onSize(const ui::SizeEvent& e) { return false; }
     virtual bool onRightButtonDown(const ui::MouseEvent& e) { return false; }
-    // The grid's own notifications (id, code), before its parent hears them.
+    // The grid's own notifications (its id, the code) before its parent
+    // hears them, and commands sent to the grid window (a popup menu's
+    // choice, with the menu's id and code 0).
     virtual void onCommand(const ui::CommandEvent& e) {}
     // Numbered messages sent to the grid window; set handled to answer.
     virtual std::intptr_t onMessage(const ui::MessageEvent& m, bool& handled) { return 0; }

@@ -154,6 +154,8 @@ TEST_F(TSpreadTest, SizeMessagesAndKeysReachTheHooks) {
     EXPECT_EQ(spread.log.back(), "size");
     EXPECT_EQ(spread.window()->sendMessage(gn::EditChange), 7);
     EXPECT_EQ(spread.window()->sendMessage(0x600), 0);
+    spread.window()->sendCommand(32811, 0);
+    EXPECT_EQ(spread.log.back().rfind("command 0 ", 0), 0u) << "a menu's choice reaches the hook";
     ASSERT_TRUE(spread.setData(1, 1, Qvx_String(L"keep")));
     input.push(ui::synth::click(cellOf(1, 1)));
     spread.consumedKey = ui::vk::Delete;

@@ -1,11 +1,16 @@
-// A 20,000-row profile values table: reading it with readFromFile against
-// reading the same file as plain lines with the standard library. Each
-// benchmark reports both times and the ratio.
+// A 20,000-row profile values table: reading it with readFromFile, and
+// reading it and showing it in a grid with setToSS, against reading the
+// same file as plain lines with the standard library. Each benchmark
+// reports both times and the ratio.
 
 #include "BenchSupport.h"
 #include "core/Qvx_Settings.h"
 #include "platform/base/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
 #include "sections/Qvx_ProfValuesTable.h"
+#include "spreadsheet/Qvx_Spread.h"
 
 #include <filesystem>
 #include <fstream>
@@ -62,19 +67,54 @@ std::vector<std::string> plainLines(const fs::path& path) {
     return lines;
 }
 
+double peerSeconds() {
+    std::vector<std::string> lines;
+    double peer = seconds([&] { lines = plainLines(library().file()); });
+    benchmark::DoNotOptimize(lines.data());
+    return peer;
+}
+
+double readSeconds(benchmark::State& state, Qvx_ProfValuesTable& table) {
+    library();
+    return seconds([&] {
+        if (!table.readFromFile(L"BIG.pr") || table.rows.length() != kRows)
+            state.SkipWithError("the table did not read");
+    });
+}
+
 void readTable(benchmark::State& state) {
-    const BigTableLibrary& lib = library();
     for (auto _ : state) {
         Qvx_ProfValuesTable table;
-        double ours = seconds([&] {
-            if (!table.readFromFile(L"BIG.pr") || table.rows.length() != kRows)
-                state.SkipWithError("the table did not read");
-        });
-        std::vector<std::string> lines;
-        double peer = seconds([&] { lines = plainLines(lib.file()); });
-        benchmark::DoNotOptimize(lines.data());
-        report(state, ours, peer, "getline");
+        double ours = readSeconds(state, table);
+        report(state, ours, peerSeconds(), "getline");
     }
+}
+
+// A dialog whose placeholder a grid takes over, as the library editors have.
+constexpr std::string_view kGridDialog = "dialog 9100\ncaption \"Table\"\nsize 600 400\n"
+                                         "style popup caption\nfont \"Tahoma\" 13\n"
+                                         "placeholder 100 \"\" 10 10 580 380\n";
+
+void readAndShowTable(benchmark::State& state) {
+    ui::app().clock().setMode(ui::Clock::Mode::Virtual);
+    ui::Dialog dialog(9100);
+    dialog.setTemplate(*ui::parseDialogTemplate(kGridDialog));
+    dialog.createModeless();
+    Qvx_Spread spread;
+    spread.createOver(&dialog, 100, /*exactRect=*/true);
+    for (auto _ : state) {
+        Qvx_ProfValuesTable table;
+        double read = readSeconds(state, table);
+        double show = seconds([&] {
+            if (!table.setToSS(spread) || spread.rowCount() != kRows)
+                state.SkipWithError("the table did not show");
+        });
+        report(state, read + show, peerSeconds(), "getline");
+        state.counters["read_ms"] = read * 1e3;
+        state.counters["set_to_ss_ms"] = show * 1e3;
+    }
+    spread.destroyWindow();
+    dialog.destroy();
 }
 
 } // namespace
@@ -82,6 +122,8 @@ void readTable(benchmark::State& state) {
 int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("read_prof_table_20000", readTable)
         ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("read_and_set_to_ss_prof_table_20000", readAndShowTable)
+        ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,11 +5,18 @@
 #include "core/Qvx_Settings.h"
 #include "core/StringHelpers.h"
 #include "core/TableFile.h"
+#include "spreadsheet/Qvx_Spread.h"
+
+#include <algorithm>
 
 namespace {
 
 const Qvx_String kActive = L"1";
 const Qvx_String kInactive = L"0";
+// The grid's batch option: off while many changes are made, then on again.
+constexpr int kBatchOption = 8;
+// The grid column that shows the active flag as a check box.
+constexpr int kActiveColumn = 2;
 // The base of a new system name when the row gives none.
 const Qvx_String kFirstSysName = L"1";
 
@@ -177,4 +184,59 @@ void Qvx_ProfValuesTable::removeInactiveEntries() {
             kept.append(row);
     }
     rows = std::move(kept);
+}
+
+int Qvx_ProfValuesTable::gridColumnCount() const {
+    int count = columnNames.length();
+    for (int i = 0; i < rows.length(); ++i)
+        count = std::max(count, rows[i].length());
+    return count;
+}
+
+bool Qvx_ProfValuesTable::setToSS(Qvx_Spread& spread) const {
+    if (!spread.isAttached())
+        return false;
+    spread.setBool(kBatchOption, false);
+    spread.setRowCount(0);
+    spread.setColumnCount(0, /*copyNew=*/false);
+    if (rows.isEmpty()) {
+        spread.setBool(kBatchOption, true);
+        return false;
+    }
+    spread.setRowCount(rows.length());
+    spread.setColumnCount(gridColumnCount(), /*copyNew=*/false);
+    spread.setColumnHeaders(columnNames);
+    Qvx_StringArray rowHeaders;
+    for (int i = 0; i < rows.length(); ++i)
+        rowHeaders.append(prefix);
+    spread.setRowHeaders(rowHeaders);
+    for (int i = 0; i < rows.length(); ++i)
+        spread.setRowTexts(i + 1, rows[i]);
+    // The check boxes come after the texts: a check-box cell refuses any
+    // text but "0" and "1", and a flag of another text is kept as it is.
+    spread.setCheckColumn(kActiveColumn, /*spanHeader=*/false, /*border=*/false);
+    spread.fitAllToText();
+    spread.setBool(Qvx_Spread::kChangedMark, false);
+    spread.setBool(kBatchOption, true);
+    return true;
+}
+
+bool Qvx_ProfValuesTable::getFromSS(const Qvx_Spread& spread) {
+    int rowCount = spread.rowCount(), columnCount = spread.columnCount();
+    if (rowCount <= 0 || columnCount <= 0)
+        return false;
+    Qvx_StringArray headers;
+    Qvx_String rowHeader;
+    spread.getColumnHeaders(headers);
+    spread.getCellText(Qvx_Spread::kHeader, 1, rowHeader, /*kind=*/3);
+    Qvx_Array<Qvx_StringArray> read;
+    for (int row = 1; row <= rowCount; ++row) {
+        Qvx_StringArray cells;
+        spread.getRowTexts(row, cells);
+        read.append(cells);
+    }
+    columnNames = std::move(headers);
+    prefix = rowHeader;
+    rows = std::move(read);
+    return true;
 }

@@ -12,6 +12,8 @@
 #include "core/Qvx_StringArray.h"
 #include "module/Export.h"
 
+class Qvx_Spread;
+
 class QVX_EXPORT Qvx_ProfValuesTable {
 public:
     Qvx_ProfValuesTable() = default;
@@ -63,9 +65,23 @@ public:
     // Removes the rows of two or more cells whose active flag is "0".
     void removeInactiveEntries();
 
+    // Shows the table in a grid: the column names as column headers, the
+    // prefix as every row header, the active flag (column 2) as check boxes,
+    // one grid row per row. The grid is as wide as the longest row, so that
+    // no cell is lost when a row has more cells than there are column names.
+    // False, with an empty grid, when there are no rows; false when the grid
+    // is not attached.
+    bool setToSS(Qvx_Spread& spread) const;
+    // Takes the table back: column names from the column headers, the prefix
+    // from the first row header, every row with a cell per grid column. The
+    // title stays. False, and nothing changes, for a grid without rows or
+    // columns.
+    bool getFromSS(const Qvx_Spread& spread);
+
     friend bool operator==(const Qvx_ProfValuesTable&, const Qvx_ProfValuesTable&) = default;
 
 private:
     void collectSysNames(Qvx_StringArray& names, bool activeOnly) const;
     Qvx_String displayStem(const Qvx_StringArray& row, int languageColumn) const;
+    int gridColumnCount() const;
 };

@@ -2,11 +2,30 @@
 // Tables the profile table tests share.
 
 #include "core/Qvx_MacroLangs.h"
+#include "platform/base/Text.h"
 #include "sections/Qvx_ProfValuesTable.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
+
+// Failures show rows as text.
+inline void PrintTo(const Qvx_StringArray& row, std::ostream* os) {
+    *os << "{";
+    for (int i = 0; i < row.length(); ++i)
+        *os << (i ? ", \"" : "\"") << base::toUtf8(row[i].str()) << "\"";
+    *os << "}";
+}
+
+inline void PrintTo(const Qvx_Array<Qvx_StringArray>& rows, std::ostream* os) {
+    *os << "{";
+    for (int i = 0; i < rows.length(); ++i) {
+        *os << (i ? ", " : "");
+        PrintTo(rows[i], os);
+    }
+    *os << "}";
+}
 
 inline Qvx_Array<Qvx_StringArray> rowsOf(std::initializer_list<Qvx_StringArray> list) {
     Qvx_Array<Qvx_StringArray> rows;

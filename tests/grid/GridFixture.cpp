@@ -19,7 +19,7 @@ pushbutton 2 "Cancel" 80 290 60 22
 void GridDialog::onCommand(const ui::CommandEvent& e) {
     if (auto* g = dynamic_cast<grid::GridWindow*>(item(e.id)))
         heard.push_back({e.code, g->notifyCell(), g->notifyOldCell()});
-    ui::Dialog::onCommand(e);
+    RecordingDialog::onCommand(e);
 }
 
 void GridTest::SetUp() {

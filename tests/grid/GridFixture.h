@@ -16,23 +16,13 @@ struct Heard {
     friend bool operator==(const Heard&, const Heard&) = default;
 };
 
-class GridDialog : public ui::Dialog {
+class GridDialog : public RecordingDialog {
 public:
-    using ui::Dialog::Dialog;
+    using RecordingDialog::RecordingDialog;
     std::vector<Heard> heard;
-    int cancelCount = 0;
-    int okCount = 0;
 
 protected:
     void onCommand(const ui::CommandEvent& e) override;
-    void onOK() override {
-        ++okCount;
-        ui::Dialog::onOK();
-    }
-    void onCancel() override {
-        ++cancelCount;
-        ui::Dialog::onCancel();
-    }
 };
 
 class GridTest : public UiTest {

@@ -97,34 +97,32 @@ void GridWindow::scrollTo(int topRow, int leftColumn) {
     repaint();
 }
 
-// The first line that shows `line` at the far end of the view, when the
-// lines from it to `line` fill at most `available` pixels.
-static int firstShowing(const GridLines& lines, int line, int frozen, int available) {
-    int first = line;
+// The first scrolled line that brings `line` into view along one axis:
+// itself when it lies before the view, the first that shows it at the far
+// end when it lies beyond, else `first` unchanged.
+static int firstShowing(const GridLines& lines, int line, int first, int frozen, long long lineStart,
+                        int regionStart, int regionEnd) {
+    if (line <= frozen)
+        return first;
+    if (line < first)
+        return line;
+    if (lineStart + lines.size(line) <= regionEnd)
+        return first;
+    const int available = regionEnd - regionStart;
+    int start = line;
     long long used = lines.size(line);
-    while (first - 1 > frozen && used + lines.size(first - 1) <= available)
-        used += lines.size(--first);
-    return first;
+    while (start - 1 > frozen && used + lines.size(start - 1) <= available)
+        used += lines.size(--start);
+    return start;
 }
 
 void GridWindow::ensureVisible(int col, int row) {
     const GridLayout& l = layout();
     const base::Rect area = l.cellArea();
-    int top = m_topRow, left = m_leftColumn;
-    if (row > l.frozenRows()) {
-        const int available = area.bottom - l.rowRegionTop(row);
-        if (row < top)
-            top = row;
-        else if (l.rowTop(row) + m_rows.size(row) > area.bottom)
-            top = firstShowing(m_rows, row, l.frozenRows(), available);
-    }
-    if (col > l.frozenColumns()) {
-        const int available = area.right - l.columnRegionLeft(col);
-        if (col < left)
-            left = col;
-        else if (l.columnLeft(col) + m_columns.size(col) > area.right)
-            left = firstShowing(m_columns, col, l.frozenColumns(), available);
-    }
+    const int top = firstShowing(m_rows, row, m_topRow, l.frozenRows(), l.rowTop(row), l.rowRegionTop(row),
+                                 area.bottom);
+    const int left = firstShowing(m_columns, col, m_leftColumn, l.frozenColumns(), l.columnLeft(col),
+                                  l.columnRegionLeft(col), area.right);
     scrollTo(top, left);
 }
 

@@ -62,6 +62,10 @@ bool readBuffer(ui::WindowHandle h, int col, int row, ReadKind kind, wchar_t* bu
 
 bool validKind(int kind) { return kind >= 0 && kind <= 3; }
 
+bool columnExists(const Sheet& s, int col) { return normalizeIndex(col) >= 0 && normalizeIndex(col) <= s.columnCount(); }
+bool rowExists(const Sheet& s, int row) { return normalizeIndex(row) >= 0 && normalizeIndex(row) <= s.rowCount(); }
+bool cellExists(const Sheet& s, int col, int row) { return columnExists(s, col) && rowExists(s, row); }
+
 bool applyType(ui::WindowHandle h, int c1, int r1, int c2, int r2, const SS_CELLTYPE* record) {
     const CellType* type = CellTypeAccess::type(record);
     return type && withSheet(h, [&](Sheet& s) { return s.setType(c1, r1, c2, r2, *type); });
@@ -218,7 +222,7 @@ bool SSGetFloat(ui::WindowHandle h, int col, int row, double& value) {
 
 bool SSGetCellType(ui::WindowHandle h, int col, int row, int& typeCode) {
     return withSheet(h, [&](Sheet& s) {
-        if (s.readLength(col, row, ReadKind::Value) < 0)
+        if (!cellExists(s, col, row))
             return false;
         typeCode = s.typeCode(col, row);
         return true;
@@ -291,7 +295,7 @@ bool SSSetColWidth(ui::WindowHandle h, int col, double width) {
 
 bool SSGetColWidth(ui::WindowHandle h, int col, double& width) {
     return withSheet(h, [&](Sheet& s) {
-        if (normalizeIndex(col) < 0 || normalizeIndex(col) > s.columnCount())
+        if (!columnExists(s, col))
             return false;
         width = s.columnWidth(col);
         return true;
@@ -304,7 +308,7 @@ bool SSSetColWidthInPixels(ui::WindowHandle h, int col, int pixels) {
 
 bool SSGetColWidthInPixels(ui::WindowHandle h, int col, int& pixels) {
     return withSheet(h, [&](Sheet& s) {
-        if (normalizeIndex(col) < 0 || normalizeIndex(col) > s.columnCount())
+        if (!columnExists(s, col))
             return false;
         pixels = s.columnWidthPixels(col);
         return true;
@@ -317,7 +321,7 @@ bool SSSetRowHeight(ui::WindowHandle h, int row, double height) {
 
 bool SSGetRowHeight(ui::WindowHandle h, int row, double& height) {
     return withSheet(h, [&](Sheet& s) {
-        if (normalizeIndex(row) < 0 || normalizeIndex(row) > s.rowCount())
+        if (!rowExists(s, row))
             return false;
         height = s.rowHeight(row);
         return true;
@@ -330,7 +334,7 @@ bool SSSetRowHeightInPixels(ui::WindowHandle h, int row, int pixels) {
 
 bool SSGetRowHeightInPixels(ui::WindowHandle h, int row, int& pixels) {
     return withSheet(h, [&](Sheet& s) {
-        if (normalizeIndex(row) < 0 || normalizeIndex(row) > s.rowCount())
+        if (!rowExists(s, row))
             return false;
         pixels = s.rowHeightPixels(row);
         return true;
@@ -339,7 +343,7 @@ bool SSGetRowHeightInPixels(ui::WindowHandle h, int row, int& pixels) {
 
 bool SSGetMaxTextCellSize(ui::WindowHandle h, int col, int row, double& width, double& height) {
     return withSheet(h, [&](Sheet& s) {
-        if (s.readLength(col, row, ReadKind::Text) < 0)
+        if (!cellExists(s, col, row))
             return false;
         width = s.cellTextWidth(col, row);
         height = s.cellTextHeight(col, row);
@@ -349,7 +353,7 @@ bool SSGetMaxTextCellSize(ui::WindowHandle h, int col, int row, double& width, d
 
 bool SSGetMaxTextColWidth(ui::WindowHandle h, int col, double& width) {
     return withSheet(h, [&](Sheet& s) {
-        if (normalizeIndex(col) < 0 || normalizeIndex(col) > s.columnCount())
+        if (!columnExists(s, col))
             return false;
         width = s.columnTextWidth(col);
         return true;
@@ -358,7 +362,7 @@ bool SSGetMaxTextColWidth(ui::WindowHandle h, int col, double& width) {
 
 bool SSGetMaxTextRowHeight(ui::WindowHandle h, int row, double& height) {
     return withSheet(h, [&](Sheet& s) {
-        if (normalizeIndex(row) < 0 || normalizeIndex(row) > s.rowCount())
+        if (!rowExists(s, row))
             return false;
         height = s.rowTextHeight(row);
         return true;
@@ -462,7 +466,7 @@ bool SSSetFontRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, const Fo
 
 bool SSGetFont(ui::WindowHandle h, int col, int row, Font& font) {
     return withSheet(h, [&](Sheet& s) {
-        if (s.readLength(col, row, ReadKind::Value) < 0)
+        if (!cellExists(s, col, row))
             return false;
         font = s.fontAt(col, row);
         return true;
@@ -479,7 +483,7 @@ bool SSSetColorRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, std::ui
 
 bool SSGetColor(ui::WindowHandle h, int col, int row, std::uint32_t& back, std::uint32_t& fore) {
     return withSheet(h, [&](Sheet& s) {
-        if (s.readLength(col, row, ReadKind::Value) < 0)
+        if (!cellExists(s, col, row))
             return false;
         back = s.backColorAt(col, row);
         fore = s.foreColorAt(col, row);

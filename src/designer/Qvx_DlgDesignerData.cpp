@@ -40,21 +40,16 @@ Qvx_DlgDesignerData::~Qvx_DlgDesignerData() {
 // ---- controls ----------------------------------------------------------------
 
 int Qvx_DlgDesignerData::freeResourceId() const {
-    std::vector<int> used;
+    // With n controls one of the first n + 1 identifiers of the range is free.
+    long long range = static_cast<long long>(m_lastResourceId) - m_firstResourceId + 1;
+    std::vector<bool> taken(static_cast<std::size_t>(std::clamp<long long>(range, 0, m_controls.length() + 1)));
     for (int i = 0; i < m_controls.length(); ++i) {
-        int id = m_controls[i].resourceId;
-        if (id >= m_firstResourceId && id <= m_lastResourceId)
-            used.push_back(id);
+        long long offset = static_cast<long long>(m_controls[i].resourceId) - m_firstResourceId;
+        if (offset >= 0 && offset < static_cast<long long>(taken.size()))
+            taken[static_cast<std::size_t>(offset)] = true;
     }
-    std::sort(used.begin(), used.end());
-    long long candidate = m_firstResourceId;
-    for (int id : used) {
-        if (id > candidate)
-            break;
-        if (id == candidate)
-            ++candidate;
-    }
-    return candidate <= m_lastResourceId ? static_cast<int>(candidate) : 0;
+    auto free = std::find(taken.begin(), taken.end(), false);
+    return free == taken.end() ? 0 : m_firstResourceId + static_cast<int>(free - taken.begin());
 }
 
 int Qvx_DlgDesignerData::append(Qvx_DesignerControl& control) {

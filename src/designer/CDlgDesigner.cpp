@@ -47,14 +47,8 @@ bool CDlgDesigner::onInitDialog() {
                       /*designMode=*/true);
     setUpControls();
     updateCaption();
-    if (!m_fileName.isEmpty() && core::fileOrFolderExists(m_fileName)) {
-        m_data.removeAllDrawnCtrls();
-        m_data.readFromFile(m_fileName, /*withPicture=*/true);
-        m_data.redrawAllControls();
-        invalidate();
-        m_modified = false;
-        updateCaption();
-    }
+    if (!m_fileName.isEmpty() && core::fileOrFolderExists(m_fileName))
+        readLayout(m_fileName);
     return true;
 }
 

@@ -200,7 +200,13 @@ TEST_F(GridTest, ProgramCallsEditSelectAndMoveWithoutNotifying) {
     EXPECT_EQ(std::pair(start, end), std::pair(5, 7));
     EXPECT_EQ(sheet().selection().caretStart, 5) << "the model mirrors the caret selection";
     EXPECT_EQ(sheet().selection().caretEnd, 7);
+    // Find and replace writes the edited cell: the editor follows.
+    ASSERT_TRUE(SSSetData(handle(), 2, 2, L"find it here"));
+    EXPECT_EQ(grid().editText(), L"find it here");
+    ASSERT_TRUE(SSGetEditSel(handle(), start, end));
+    EXPECT_EQ(std::pair(start, end), std::pair(5, 7));
     ASSERT_TRUE(SSSetEditMode(handle(), false));
+    EXPECT_EQ(sheet().text(2, 2), L"find it here");
     EXPECT_FALSE(SSGetEditMode(handle()));
     EXPECT_FALSE(SSGetEditSel(handle(), start, end));
     int c1, r1, c2, r2;

@@ -132,7 +132,10 @@ bool GridWindow::commitEdit() {
         return true;
     const CellRef cell = *m_editCell;
     const std::wstring text = m_editor->model().text();
-    if (text != m_editStart && !m_sheet.setText(cell.col, cell.row, text))
+    m_writingEdit = true;
+    const bool taken = text == m_editStart || m_sheet.setText(cell.col, cell.row, text);
+    m_writingEdit = false;
+    if (!taken)
         return false;
     closeEditor();
     if (!announce(notify::EditModeChanged, cell))

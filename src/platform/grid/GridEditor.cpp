@@ -35,6 +35,13 @@ void GridEditor::end() {
     setTextSilently({});
 }
 
+void GridEditor::replaceText(const std::wstring& text) {
+    const int start = selStart(), end = selEnd();
+    model().setText(text);
+    setTextSilently(text);
+    setSel(start, end);
+}
+
 int GridEditor::dialogCode() const { return m_grid.dialogCode(); }
 
 void GridEditor::onKey(const ui::KeyEvent& e) {

@@ -21,6 +21,8 @@ public:
     void begin(const base::Rect& rect, const std::wstring& text, const CellType& type, const paint::Font& font,
                bool selectAll);
     void end();
+    // New text while editing, keeping the caret selection where it fits.
+    void replaceText(const std::wstring& text);
 
     int dialogCode() const override;
 

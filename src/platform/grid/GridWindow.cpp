@@ -157,7 +157,16 @@ void GridWindow::repaint() {
 
 // --- The model's news --------------------------------------------------------
 
-void GridWindow::cellsChanged(const CellRange& area) { repaint(); }
+void GridWindow::cellsChanged(const CellRange& area) {
+    // A program that writes the cell being edited (find and replace does)
+    // shows its new text in the editor, the caret selection kept.
+    if (m_editCell && !m_writingEdit && area.contains(*m_editCell)) {
+        m_editStart = editableText(*m_editCell);
+        m_editor->replaceText(m_editStart);
+        editorChanged(false);
+    }
+    repaint();
+}
 
 void GridWindow::layoutChanged() {
     m_linesStale = true;

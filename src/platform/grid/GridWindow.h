@@ -239,6 +239,7 @@ private:
     CellRef m_blockEnd;              // the moving corner of the selected block
     std::optional<CellRef> m_editCell;
     std::wstring m_editStart;        // the text the edit started from
+    bool m_writingEdit = false;      // the edit's own text is being stored
     CellRef m_notifyOld;
     Drag m_drag = Drag::None;
     CellRef m_pressCell;             // the cell or header a press started on

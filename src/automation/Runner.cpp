@@ -269,6 +269,8 @@ void Runner::execute(const Step& s) {
         stepMenu(s);
     else if (v == "pick")
         stepPick(s);
+    else if (v == "activate")
+        stepActivate(s);
     else if (v == "wait")
         m_queue.push(ui::TimeInput{s.words[0].value.get<long long>()});
     else if (v == "expect")
@@ -473,6 +475,26 @@ void Runner::stepMenu(const Step& s) {
         }
     }
     expected(s, "entry " + std::to_string(want), "the menu has " + std::to_string(seen) + " entries to choose");
+}
+
+// A click on the window's caption, as a person activates a window.
+void Runner::stepActivate(const Step& s) {
+    const int templateId = s.words[0].value.get<int>();
+    ui::Dialog* found = nullptr;
+    for (ui::Window* w : ui::app().topLevelWindows())
+        if (auto* d = dynamic_cast<ui::Dialog*>(w); !found && d && d->isVisible() && d->templateId() == templateId)
+            found = d;
+    if (!found)
+        expected(s, "an open dialog " + s.words[0].raw, "there is none");
+    if (!found->isEnabled())
+        expected(s, "dialog " + s.words[0].raw + " to take activation", "a modal window has it disabled");
+    const ui::Rect r = found->screenRect();
+    const int caption = found->nonClientInsets().top;
+    if (caption <= 0) {
+        ui::app().activate(found);
+        return;
+    }
+    m_queue.push(click(ui::Point{r.left + r.width() / 2, r.top + caption / 2}));
 }
 
 void Runner::stepPick(const Step& s) {

@@ -68,6 +68,7 @@ private:
     void stepFile(const Step& s);
     void stepMenu(const Step& s);
     void stepPick(const Step& s);
+    void stepActivate(const Step& s);
     void stepExpect(const Step& s);
     void expectProperty(const Step& s, ui::Window& w, const std::string& prop, const nlohmann::json& value);
     void stepSnapshot(const Step& s);

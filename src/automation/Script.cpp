@@ -147,6 +147,8 @@ std::string checkStep(const Step& s) {
         return w.size() == 1 && (isText(w[0]) || isName(w[0])) ? "" : "file PATH|cancel";
     if (v == "menu")
         return w.size() == 1 && (isInt(w[0]) || (isName(w[0]) && w[0].raw == "cancel")) ? "" : "menu INDEX|cancel";
+    if (v == "activate")
+        return w.size() == 1 && isInt(w[0]) ? "" : "activate TEMPLATE";
     if (v == "pick")
         return w.size() == 1 && (w[0].quoted || w[0].raw == "cancel") ? "" : "pick JSON|cancel";
     if (v == "wait")

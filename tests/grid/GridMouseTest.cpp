@@ -206,6 +206,26 @@ TEST_F(GridTest, ScrollBarAndWheelScrollAMillionRows) {
     EXPECT_FALSE(grid().cellRect(1, 1000000).isEmpty());
 }
 
+TEST_F(GridTest, FrozenLinesAndHeadersStayWhileTheRestScrolls) {
+    ASSERT_TRUE(SSSetMaxCols(handle(), 40));
+    ASSERT_TRUE(SSSetMaxRows(handle(), 500));
+    ASSERT_TRUE(SSSetFreeze(handle(), 1, 2));
+    const base::Rect frozenCell = grid().cellRect(1, 2);
+    const base::Rect header = grid().cellRect(0, 2);
+    ASSERT_TRUE(SSShowCell(handle(), 40, 500));
+    EXPECT_GT(grid().topRow(), 400);
+    EXPECT_GT(grid().leftColumn(), 30);
+    EXPECT_EQ(grid().cellRect(1, 2), frozenCell);
+    EXPECT_EQ(grid().cellRect(0, 2), header);
+    EXPECT_TRUE(grid().cellRect(2, 3).isEmpty()) << "scrolled away";
+    // The first scrolled row lies right below the frozen ones.
+    EXPECT_EQ(grid().cellRect(1, grid().topRow()).top, frozenCell.bottom);
+    // Scrolling back up stops at the first row after the frozen ones.
+    input.push(ui::MouseInput{ui::MouseInput::Kind::Wheel, ui::MouseButton::None, cellPoint(1, 1), {}, false, 1000});
+    runQueued();
+    EXPECT_EQ(grid().topRow(), 3);
+}
+
 TEST_F(GridTest, DraggingAHeaderBorderResizesTheColumn) {
     const int before = sheet().columnWidthPixels(2);
     base::Rect header = grid().revealCell(2, 0);

@@ -18,7 +18,12 @@ namespace grid {
 
 namespace {
 
-const bool kClassRegistered = GridWindow::registerClass();
+// The class is known to the window system only while this library is
+// loaded: once it is unloaded, its factory must not be called.
+struct ClassRegistration {
+    ClassRegistration() { GridWindow::registerClass(); }
+    ~ClassRegistration() { ui::unregisterWindowClass(GridWindow::kClassName); }
+} g_classRegistration;
 
 paint::WindowEdge edgeFor(int appearance) {
     switch (appearance) {
@@ -34,8 +39,8 @@ paint::WindowEdge edgeFor(int appearance) {
 } // namespace
 
 bool GridWindow::registerClass() {
-    static const bool registered = ui::registerWindowClass(kClassName, [] { return new GridWindow(); });
-    return registered || kClassRegistered;
+    ui::registerWindowClass(kClassName, []() -> ui::Window* { return new GridWindow(); });
+    return ui::isWindowClassRegistered(kClassName);
 }
 
 GridWindow::GridWindow() : m_editor(std::make_unique<GridEditor>(*this)) {

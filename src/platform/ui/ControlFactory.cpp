@@ -25,15 +25,15 @@ std::wstring lower(const std::wstring& s) {
 
 std::map<std::wstring, WindowFactory>& classes() {
     static std::map<std::wstring, WindowFactory> m = {
-        {L"static", [] { return new Static(); }},
-        {L"button", [] { return new Button(); }},
-        {L"edit", [] { return new Edit(); }},
-        {L"combobox", [] { return new ComboBox(); }},
-        {L"listbox", [] { return new ListBox(); }},
-        {L"systabcontrol32", [] { return new TabControl(); }},
-        {L"syslistview32", [] { return new ListView(); }},
-        {L"richedit20w", [] { return new RichEdit(); }},
-        {L"richedit", [] { return new RichEdit(); }},
+        {L"static", []() -> Window* { return new Static(); }},
+        {L"button", []() -> Window* { return new Button(); }},
+        {L"edit", []() -> Window* { return new Edit(); }},
+        {L"combobox", []() -> Window* { return new ComboBox(); }},
+        {L"listbox", []() -> Window* { return new ListBox(); }},
+        {L"systabcontrol32", []() -> Window* { return new TabControl(); }},
+        {L"syslistview32", []() -> Window* { return new ListView(); }},
+        {L"richedit20w", []() -> Window* { return new RichEdit(); }},
+        {L"richedit", []() -> Window* { return new RichEdit(); }},
     };
     return m;
 }
@@ -41,10 +41,12 @@ std::map<std::wstring, WindowFactory>& classes() {
 } // namespace
 
 bool registerWindowClass(const std::wstring& className, WindowFactory factory) {
-    return classes().emplace(lower(className), std::move(factory)).second;
+    return classes().emplace(lower(className), factory).second;
 }
 
 void unregisterWindowClass(const std::wstring& className) { classes().erase(lower(className)); }
+
+bool isWindowClassRegistered(const std::wstring& className) { return classes().count(lower(className)) > 0; }
 
 Window* makeWindowOfClass(const std::wstring& className) {
     auto it = classes().find(lower(className));

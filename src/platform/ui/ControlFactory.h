@@ -10,11 +10,14 @@
 
 namespace ui {
 
-using WindowFactory = std::function<Window*()>;
+// A plain function: a library that registers a class unregisters it before
+// it is unloaded, and nothing of its code is left in the table afterwards.
+using WindowFactory = Window* (*)();
 
 // Class names compare without regard to case. Returns false when the name is taken.
 bool registerWindowClass(const std::wstring& className, WindowFactory factory);
 void unregisterWindowClass(const std::wstring& className);
+bool isWindowClassRegistered(const std::wstring& className);
 // A new, not yet created window object of that class, or null.
 Window* makeWindowOfClass(const std::wstring& className);
 // Creates a window of a class as a child of `parent`; the window system

@@ -95,7 +95,10 @@ bool Qvx_ProfValuesTable::insertRow(int index) {
     row[0] = name;
     if (language >= 0 && language < row.length())
         row[language] = stem + name;
-    return rows.insertAt(index + 1, row);
+    // Callers take the result as always true: a refused position is reported
+    // by the array on the command line and inserts nothing.
+    rows.insertAt(index + 1, row);
+    return true;
 }
 
 Qvx_String Qvx_ProfValuesTable::displayStem(const Qvx_StringArray& row, int languageColumn) const {

@@ -43,8 +43,8 @@ public:
     bool deleteRow(int index);
     // Inserts after row `index` (-1: in front) a copy of that row, or an
     // empty row, with a system name no row has and the display name built
-    // from it. False, and the core module's invalid-index message, when
-    // index + 1 lies outside 0..rows.length().
+    // from it. Always true; when index + 1 lies outside 0..rows.length()
+    // nothing is inserted and the core module prints its invalid-index message.
     bool insertRow(int index);
 
     // Position of the column name without regard to case; -1 when absent.

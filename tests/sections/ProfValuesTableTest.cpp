@@ -145,7 +145,7 @@ TEST_F(ProfValuesTable, InsertRowOutsideTheRowsInsertsNothing) {
     for (int index : {3, 4, -2}) {
         Qvx_ProfValuesTable t = threeHeaSizes();
         printed.clear();
-        EXPECT_FALSE(t.insertRow(index)) << index;
+        EXPECT_TRUE(t.insertRow(index)) << index;
         EXPECT_EQ(t, threeHeaSizes()) << index;
         EXPECT_EQ(printed.transcript(), L"*Error* Invalid index passed to insert.\n") << index;
     }

@@ -1,0 +1,102 @@
+// The grid's two whole-sheet commands against reading the same cells once
+// through the control's call interface: fitting the column widths to the
+// texts of a 10,000-row grid, and "Replace all" over 100,000 cells (the
+// search and the rewrites, without the closing message box). Each
+// benchmark reports both times and the ratio.
+
+#include "BenchSupport.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
+#include "spreadsheet/Qvx_Spread.h"
+
+#include <string>
+
+namespace {
+
+using bench::report;
+using bench::seconds;
+
+constexpr std::string_view kGridDialog = "dialog 9101\ncaption \"Grid\"\nsize 600 400\n"
+                                         "style popup caption\nfont \"Tahoma\" 13\n"
+                                         "placeholder 100 \"\" 10 10 580 380\n";
+
+// A dialog with a grid over its placeholder, for the life of one benchmark.
+class GridHost {
+public:
+    GridHost(int columns, int rows) : m_dialog(9101) {
+        ui::app().clock().setMode(ui::Clock::Mode::Virtual);
+        m_dialog.setTemplate(*ui::parseDialogTemplate(kGridDialog));
+        m_dialog.createModeless();
+        m_grid.createOver(&m_dialog, 100, /*exactRect=*/true);
+        m_grid.applyStandardStyle(0);
+        m_grid.setColumnCount(columns, /*copyNew=*/false);
+        m_grid.setRowCount(rows);
+    }
+    ~GridHost() {
+        m_grid.destroyWindow();
+        m_dialog.destroy();
+    }
+    Qvx_Spread& grid() { return m_grid; }
+
+    // Every cell's text, read once: the peer of both benchmarks.
+    double readAllSeconds() {
+        const int rows = m_grid.rowCount(), cols = m_grid.columnCount();
+        std::size_t total = 0;
+        double s = seconds([&] {
+            Qvx_String text;
+            for (int r = 1; r <= rows; ++r)
+                for (int c = 1; c <= cols; ++c)
+                    if (m_grid.getValue(c, r, text))
+                        total += static_cast<std::size_t>(text.length());
+        });
+        benchmark::DoNotOptimize(total);
+        return s;
+    }
+
+private:
+    ui::Dialog m_dialog;
+    Qvx_Spread m_grid;
+};
+
+void fillProfiles(Qvx_Spread& grid) {
+    const int rows = grid.rowCount(), cols = grid.columnCount();
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            grid.setData(c, r, (r % 3 ? L"HEA" : L"plate PL") + std::to_wstring(100 + r * c % 900));
+}
+
+void fitColumnWidthsToText(benchmark::State& state) {
+    GridHost host(5, 10000);
+    fillProfiles(host.grid());
+    for (auto _ : state) {
+        double ours = seconds([&] { host.grid().fitColumnWidthsToText(); });
+        report(state, ours, host.readAllSeconds(), "read_cells");
+    }
+}
+
+void replaceAll(benchmark::State& state) {
+    GridHost host(10, 10000);
+    for (auto _ : state) {
+        fillProfiles(host.grid());
+        int changed = 0;
+        double ours = seconds([&] { changed = host.grid().replaceEverywhere(L"HEA", L"HEB HEA"); });
+        if (changed == 0)
+            state.SkipWithError("nothing was replaced");
+        state.counters["cells_changed"] = changed;
+        report(state, ours, host.readAllSeconds(), "read_cells");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::RegisterBenchmark("fit_column_widths_to_text_10000_rows", fitColumnWidthsToText)
+        ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("replace_all_100000_cells", replaceAll)
+        ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

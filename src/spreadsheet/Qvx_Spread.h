@@ -20,6 +20,7 @@
 #include "platform/host/AcArray.h"
 #include "spreadsheet/TSpread.h"
 
+#include <functional>
 #include <memory>
 
 class CDlgFindReplace;
@@ -197,6 +198,7 @@ private:
     void applyLink(int row);
     bool isEditable(int column, int row) const;
     bool getColumnValues(int column, Qvx_StringArray& texts) const;
+    bool writeColumn(int column, int count, const std::function<Qvx_String(int)>& textAt, bool asValues);
 
     bool m_attached = false;
     ui::WindowHandle m_parent;

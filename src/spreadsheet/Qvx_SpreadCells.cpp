@@ -7,6 +7,7 @@
 #include "module/ModuleState.h"
 #include "platform/grid/GridWindow.h"
 #include "platform/ui/Application.h"
+#include "spreadsheet/SpreadFunctions.h"
 
 #include <algorithm>
 
@@ -22,16 +23,6 @@ constexpr int kBorderStyle = 6;
 
 Qvx_String numberText(double x) { return Qvx_String(x, 2, false); }
 
-Qvx_String joinedWithTabs(const Qvx_StringArray& items) {
-    Qvx_String out;
-    for (int i = 0; i < items.length(); ++i) {
-        if (i > 0)
-            out += L'\t';
-        out += items[i];
-    }
-    return out;
-}
-
 } // namespace
 
 bool Qvx_Spread::validColumn(int column) const {
@@ -44,56 +35,42 @@ bool Qvx_Spread::validRow(int row) const {
 
 // ---- whole columns and rows ------------------------------------------------------------
 
-bool Qvx_Spread::setColumnTexts(int column, const Qvx_StringArray& texts, bool asValues) {
+// Writes texts into (column, 1..), as many as there are rows for; each is
+// typed, or stored as a value.
+bool Qvx_Spread::writeColumn(int column, int count, const std::function<Qvx_String(int)>& textAt, bool asValues) {
     if (!validColumn(column))
         return false;
-    const int n = std::min(texts.length(), rowCount());
+    const int n = std::min(count, rowCount());
     for (int i = 0; i < n; ++i) {
         if (asValues)
-            setValue(column, i + 1, texts[i]);
+            setValue(column, i + 1, textAt(i));
         else
-            setData(column, i + 1, texts[i]);
+            setData(column, i + 1, textAt(i));
     }
     return true;
+}
+
+bool Qvx_Spread::setColumnTexts(int column, const Qvx_StringArray& texts, bool asValues) {
+    return writeColumn(column, texts.length(), [&](int i) { return texts[i]; }, asValues);
 }
 
 bool Qvx_Spread::setColumnInts(int column, const AcArray<int>& ints) {
-    if (!validColumn(column))
-        return false;
-    const int n = std::min(ints.length(), rowCount());
-    for (int i = 0; i < n; ++i)
-        setData(column, i + 1, Qvx_String(ints[i]));
-    return true;
+    return writeColumn(column, ints.length(), [&](int i) { return Qvx_String(ints[i]); }, false);
 }
 
 bool Qvx_Spread::setColumnDoubles(int column, const AcArray<double>& doubles) {
-    if (!validColumn(column))
-        return false;
-    const int n = std::min(doubles.length(), rowCount());
-    for (int i = 0; i < n; ++i)
-        setData(column, i + 1, numberText(doubles[i]));
-    return true;
+    return writeColumn(column, doubles.length(), [&](int i) { return numberText(doubles[i]); }, false);
 }
 
 bool Qvx_Spread::setColumnBools(int column, const Qvx_Array<bool>& bools) {
-    if (!validColumn(column))
-        return false;
-    const int n = std::min(bools.length(), rowCount());
-    for (int i = 0; i < n; ++i)
-        setData(column, i + 1, bools[i] ? L"1" : L"0");
-    return true;
+    return writeColumn(column, bools.length(), [&](int i) { return Qvx_String(bools[i] ? L"1" : L"0"); }, false);
 }
 
 bool Qvx_Spread::setColumnComboIndexes(int column, const AcArray<int>& indexes) {
-    if (!validColumn(column))
-        return false;
     const int rows = rowCount();
-    const int n = std::min(indexes.length(), rows);
-    for (int i = 0; i < n; ++i) {
-        const int index = indexes[i] < 0 || indexes[i] > rows ? 0 : indexes[i];
-        setValue(column, i + 1, Qvx_String(index));
-    }
-    return true;
+    return writeColumn(
+        column, indexes.length(),
+        [&](int i) { return Qvx_String(indexes[i] < 0 || indexes[i] > rows ? 0 : indexes[i]); }, true);
 }
 
 bool Qvx_Spread::setRowTexts(int row, const Qvx_StringArray& texts) {
@@ -229,7 +206,7 @@ bool Qvx_Spread::setColumnCombo(int column, const Qvx_StringArray& items, bool e
     if (!isAttached() || column < 1 || column > columnCount())
         return false;
     grid::SS_CELLTYPE type;
-    setTypeComboBox(&type, kComboStyle | (editable ? kComboEditable : 0), joinedWithTabs(items));
+    setTypeComboBox(&type, kComboStyle | (editable ? kComboEditable : 0), tabSeparated(items));
     return setCellTypeRange(column, 1, column, rowCount(), &type);
 }
 

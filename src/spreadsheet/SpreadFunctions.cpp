@@ -9,23 +9,12 @@
 namespace {
 
 constexpr int kHeader = -32767;
-constexpr int kAll = -1;
 constexpr int kDefaultCharSet = 1;
 constexpr std::uint32_t kListEditStyle = 4;
 constexpr std::uint32_t kRangeEditStyle = 0x400000;
 constexpr int kEditMaxLength = 100;
 const wchar_t* const kFace = L"Tahoma";
 constexpr int kFontHeight = 15;
-
-Qvx_String joinedWithTabs(const Qvx_StringArray& items) {
-    Qvx_String out;
-    for (int i = 0; i < items.length(); ++i) {
-        if (i > 0)
-            out += L'\t';
-        out += items[i];
-    }
-    return out;
-}
 
 // The cell area, the column count and whether the row headers take a slot;
 // false for a grid without columns.
@@ -66,13 +55,14 @@ void setupListGrid(TSpread& grid, int columns, int rows, int editable) {
     grid.setEditEnterAction(5);
     for (auto [option, on] : {std::pair{11, true}, {10, false}, {3, true}, {4, false}, {21, true}})
         grid.setBool(option, on);
+    const int lastRow = rows == 0 ? 1 : rows;
     grid.setMaxCols(columns);
-    grid.setMaxRows(rows == 0 ? 1 : rows);
+    grid.setMaxRows(lastRow);
     grid::SS_CELLTYPE edit;
     grid.setTypeEdit(&edit, kListEditStyle, kEditMaxLength);
-    grid.setCellTypeRange(1, 1, kAll, kAll, &edit);
-    setRangeFont(grid, 0, kHeader, kAll, kHeader, kFace, kFontHeight, true, false);
-    setRangeFont(grid, 1, 1, kAll, kAll, kFace, kFontHeight, false, true);
+    grid.setCellTypeRange(1, 1, columns, lastRow, &edit);
+    setRangeFont(grid, 0, kHeader, columns, kHeader, kFace, kFontHeight, true, false);
+    setRangeFont(grid, 1, 1, columns, lastRow, kFace, kFontHeight, false, true);
     fitColumnsToWindow(grid, true, -1);
     grid.setBool(8, true);
 }
@@ -105,8 +95,18 @@ bool setRangeEditType(TSpread& grid, int c1, int r1, int c2, int r2) {
 
 bool setRangeCombo(TSpread& grid, int c1, int r1, int c2, int r2, const Qvx_StringArray& items, bool editable) {
     grid::SS_CELLTYPE type;
-    return grid.setTypeComboBox(&type, editable ? 2 : 0, joinedWithTabs(items)) &&
+    return grid.setTypeComboBox(&type, editable ? 2 : 0, tabSeparated(items)) &&
            grid.setCellTypeRange(c1, r1, c2, r2, &type);
+}
+
+Qvx_String tabSeparated(const Qvx_StringArray& items) {
+    Qvx_String out;
+    for (int i = 0; i < items.length(); ++i) {
+        if (i > 0)
+            out += L'\t';
+        out += items[i];
+    }
+    return out;
 }
 
 bool getCellText(const TSpread& grid, int column, int row, Qvx_String& text, int kind) {
@@ -146,9 +146,11 @@ bool addRowAfterActive(TSpread& grid) {
     activeOrFirst(grid, col, row);
     if (rows == 0)
         row = 0; // an empty grid gets its first row
+    int cols = 0;
+    grid.getMaxCols(cols);
     grid.setMaxRows(rows + 1);
     grid.insertRow(row + 1);
-    setRangeFont(grid, 1, row + 1, kAll, row + 1, kFace, kFontHeight, false, false);
+    setRangeFont(grid, 1, row + 1, cols, row + 1, kFace, kFontHeight, false, false);
     if (grid::GridWindow* w = grid.window())
         w->setFocus();
     return grid.setActiveCell(col, row + 1);

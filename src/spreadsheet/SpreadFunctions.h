@@ -16,6 +16,8 @@ bool setRangeFont(TSpread& grid, int c1, int r1, int c2, int r2, const Qvx_Strin
 bool setRangeEditType(TSpread& grid, int c1, int r1, int c2, int r2);
 bool setRangeCombo(TSpread& grid, int c1, int r1, int c2, int r2, const Qvx_StringArray& items, bool editable);
 bool getCellText(const TSpread& grid, int column, int row, Qvx_String& text, int kind = 3);
+// The items joined with tab characters, as combo-box cell types take them.
+Qvx_String tabSeparated(const Qvx_StringArray& items);
 
 void fitColumnsToWindow(TSpread& grid, bool firstFixed, int fixedWidth);
 void fitColumnsByPercent(TSpread& grid, int count, int percent);

@@ -288,3 +288,83 @@ TEST_F(SpreadTest, FittingToTextMeasuresEveryCellAndTheHeader) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpreadTest, ListGridSetUpOnAnyGridWindow) {
+    Qvx_Spread& g = openGrid(2, 2);
+    g.setData(1, 1, L"old");
+    setupListGrid(g, 3, 0, /*editable=*/0);
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_EQ(g.rowCount(), 1); // no rows asked: one row
+    EXPECT_EQ(cell(1, 1), L""); // the control was reset
+    int mode = -1, action = -1;
+    g.getOperationMode(mode);
+    EXPECT_EQ(mode, 3);
+    g.getEditEnterAction(action);
+    EXPECT_EQ(action, 5);
+    EXPECT_FALSE(g.getBool(4));
+    EXPECT_TRUE(g.getBool(3));
+    EXPECT_TRUE(g.getBool(8));
+    grid::Font font;
+    g.getFont(2, Qvx_Spread::kHeader, font);
+    EXPECT_EQ(font.weight, 700);
+    g.getFont(2, 1, font);
+    EXPECT_EQ(font.weight, 400);
+    grid::TextTip tip;
+    g.getTextTip(tip);
+    EXPECT_EQ(tip.status, 1);
+    EXPECT_EQ(tip.delay, 0);
+    EXPECT_EQ(tip.font.face, L"Tahoma");
+    // Equal widths without row headers.
+    base::Rect area;
+    g.getClientRect(area);
+    int px = 0;
+    g.getColWidthInPixels(3, px);
+    EXPECT_EQ(px, area.width() / 3);
+    setupListGrid(g, 2, 4, /*editable=*/1);
+    g.getOperationMode(mode);
+    EXPECT_EQ(mode, 0);
+    EXPECT_EQ(g.rowCount(), 4);
+    // The range helpers on any grid window.
+    EXPECT_TRUE(setRangeCombo(g, 1, 1, 1, 4, {L"a", L"b"}, true));
+    EXPECT_TRUE(g.setData(1, 2, L"typed")); // editable: any text
+    int type = 0;
+    g.getCellType(1, 2, type);
+    EXPECT_EQ(type, 3);
+    EXPECT_TRUE(setRangeEditType(g, 2, 1, 2, 4));
+    Qvx_String text;
+    EXPECT_FALSE(g.setData(2, 1, Qvx_String(std::wstring(101, L'x'))));
+    EXPECT_TRUE(getCellText(g, 1, 2, text, 0));
+    EXPECT_EQ(text, L"typed");
+}
+
+TEST_F(SpreadTest, ResizeModesRunOnEverySizeChange) {
+    Qvx_Spread& g = openGrid(4, 2);
+    g.setResizeMode(Qvx_Spread::ResizePercent, 1, 40);
+    g.window()->resize(403, 200);
+    base::Rect area;
+    g.getClientRect(area);
+    const int w = area.width();
+    int px = 0;
+    g.getColWidthInPixels(1, px);
+    EXPECT_EQ(px, static_cast<int>(w * 40 / 100.0));
+    g.getColWidthInPixels(2, px);
+    EXPECT_EQ(px, (w - static_cast<int>(w * 40 / 100.0)) / 4);
+    AcArray<int> columns, widths;
+    columns.append(2);
+    widths.append(33);
+    g.setFixedColumnWidths(Qvx_Spread::ResizeFixedList, columns, widths);
+    g.window()->resize(420, 200);
+    g.getColWidthInPixels(2, px);
+    EXPECT_EQ(px, 33);
+    g.getClientRect(area);
+    g.getColWidthInPixels(4, px);
+    EXPECT_EQ(px, (area.width() - 33) / 4);
+    g.setResizeMode(Qvx_Spread::ResizeNone, 0, 0);
+    g.window()->resize(300, 200);
+    g.getColWidthInPixels(2, px);
+    EXPECT_EQ(px, 33);
+}
+
+} // namespace

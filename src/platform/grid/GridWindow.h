@@ -106,8 +106,8 @@ public:
 
     // The client area without the scroll bars: headers and cells.
     base::Rect cellAreaRect() const;
-    // A cell's rectangle in client coordinates (a span's whole rectangle),
-    // clipped to nothing when it is scrolled out of view.
+    // The part of a cell in view, in client coordinates (for a cell of a
+    // span, the span's); empty when it is scrolled out of view.
     base::Rect cellRect(int col, int row) const;
 
     // The dropped list of a combo-box cell, or null.

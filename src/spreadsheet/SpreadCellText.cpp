@@ -1,0 +1,7 @@
+#include "spreadsheet/SpreadCellText.h"
+
+#include "platform/grid/SpreadApi.h"
+
+bool writeCellText(ui::WindowHandle grid, int column, int row, std::wstring_view text) {
+    return grid::SSSetData(grid, column, row, text) || grid::SSSetValue(grid, column, row, text);
+}

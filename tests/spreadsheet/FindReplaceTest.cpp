@@ -3,6 +3,7 @@
 
 #include "SpreadFixture.h"
 
+#include "core/DlgSizeStore.h"
 #include "core/Texts.h"
 #include "module/ModuleState.h"
 #include "platform/grid/GridWindow.h"
@@ -81,10 +82,14 @@ TEST_F(FindReplaceTest, F3OpensOneTopmostWindowThatSwitchesTheHighlightOn) {
     EXPECT_EQ(active(), std::make_pair(1, 1));
     EXPECT_TRUE(grid->getEditMode());
     EXPECT_EQ(editSelection(), std::make_pair(0, 5));
-    // Closing restores the highlight and frees the window.
+    // Closing restores the highlight, keeps the window's place and frees it.
+    const base::Rect place = find.screenRect();
     press(find, ui::id::Cancel);
     EXPECT_EQ(grid->findReplaceDialog(), nullptr);
     EXPECT_FALSE(grid->getBool(13));
+    base::Rect stored;
+    ASSERT_TRUE(core::DlgSizeStore::instance().getRect(L"DLG_FINDREPLACE", stored));
+    EXPECT_EQ(stored, place);
 }
 
 TEST_F(FindReplaceTest, FindNextWalksEveryOccurrenceAndAsksToWrap) {

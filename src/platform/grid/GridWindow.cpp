@@ -175,6 +175,12 @@ void GridWindow::cellsChanged(const CellRange& area) {
 
 void GridWindow::layoutChanged() {
     m_linesStale = true;
+    m_layout.reset();
+    // During a batch of changes (redraw off) the layout is rebuilt only when
+    // asked for; switching redraw on again brings it up to date. Otherwise a
+    // batch that sizes every row would rebuild the line table each time.
+    if (!m_sheet.option(kOptRedraw))
+        return;
     SelectionState& sel = m_sheet.selection();
     const int cols = m_sheet.columnCount(), rows = m_sheet.rowCount();
     if (sel.active && (sel.active->col > cols || sel.active->row > rows))

@@ -1,6 +1,6 @@
 #include "core/DlgSizeStore.h"
 
-#include "core/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "core/FieldEscaping.h"
 #include "core/NumberText.h"
 #include "core/TextCodec.h"
@@ -67,7 +67,7 @@ void DlgSizeStore::load() {
     m_flags.clear();
     std::string bytes;
     std::error_code error;
-    if (m_file.empty() || !readFileBytes(m_file, bytes, error))
+    if (m_file.empty() || !base::readFileBytes(m_file, bytes, error))
         return;
     forEachLine(bytes, [&](std::wstring_view line) {
         std::vector<std::wstring> f = splitFields(line);
@@ -100,7 +100,7 @@ bool DlgSizeStore::save() const {
     }
     std::error_code error;
     fs::create_directories(m_file.parent_path(), error);
-    return writeFileAtomically(m_file, base::toUtf8(text), error);
+    return base::writeFileAtomically(m_file, base::toUtf8(text), error);
 }
 
 bool DlgSizeStore::getRect(const Qvx_String& name, base::Rect& rect) const {

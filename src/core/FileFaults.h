@@ -1,21 +1,12 @@
 #pragma once
-// Fault injection for the file layer: a test arms a fault and the n-th
-// write, sync, close or rename from then on fails with the given error
-// (ENOSPC for a full disk, EIO for an input/output error), exactly as if the
-// system call had failed. Each armed fault fires once.
+// The core module's files are written by the platform's file layer; tests
+// arm its faults through these names (platform/base/FileFaults.h).
+
+#include "platform/base/FileFaults.h"
 
 namespace core {
 
-enum class FileOp { Write, Sync, Close, Rename };
-
-class FileFaults {
-public:
-    // The nth (from 1) operation of that kind from now on fails with error.
-    static void failNth(FileOp op, int nth, int error);
-    static void clear();
-    // Called by the file layer before each operation: 0 to go ahead, or the
-    // error to fail with.
-    static int check(FileOp op);
-};
+using base::FileFaults;
+using base::FileOp;
 
 } // namespace core

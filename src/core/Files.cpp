@@ -1,6 +1,6 @@
 #include "core/Files.h"
 
-#include "core/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "core/CaseFold.h"
 #include "core/PathMapper.h"
 #include "core/TextCodec.h"
@@ -95,12 +95,12 @@ bool findFiles(const Qvx_String& folder, const Qvx_String& pattern, bool recursi
 
 bool readBytes(const Qvx_String& path, std::string& bytes) {
     std::error_code error;
-    return core::readFileBytes(core::hostPath(path), bytes, error);
+    return base::readFileBytes(core::hostPath(path), bytes, error);
 }
 
 bool writeBytes(const Qvx_String& path, std::string_view bytes) {
     std::error_code error;
-    return core::writeFileAtomically(core::hostPath(path), bytes, error);
+    return base::writeFileAtomically(core::hostPath(path), bytes, error);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "core/Qvx_PropertiesList.h"
 
-#include "core/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "core/FieldEscaping.h"
 #include "core/NumberText.h"
 #include "core/PathMapper.h"
@@ -166,7 +166,7 @@ std::string Qvx_PropertiesList::writeToText() const {
 bool Qvx_PropertiesList::readFromFile(const Qvx_String& path) {
     std::string bytes;
     std::error_code error;
-    if (!core::readFileBytes(core::hostPath(path), bytes, error))
+    if (!base::readFileBytes(core::hostPath(path), bytes, error))
         return false;
     readFromText(bytes);
     return true;
@@ -174,5 +174,5 @@ bool Qvx_PropertiesList::readFromFile(const Qvx_String& path) {
 
 bool Qvx_PropertiesList::writeToFile(const Qvx_String& path) const {
     std::error_code error;
-    return core::writeFileAtomically(core::hostPath(path), writeToText(), error);
+    return base::writeFileAtomically(core::hostPath(path), writeToText(), error);
 }

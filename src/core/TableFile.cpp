@@ -1,6 +1,6 @@
 #include "core/TableFile.h"
 
-#include "core/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "core/FieldEscaping.h"
 #include "core/Files.h"
 #include "core/PathMapper.h"
@@ -22,7 +22,7 @@ Qvx_String tableName(const Qvx_String& path) {
 bool readFile(const Qvx_String& path, Qvx_String& text, Qvx_Array<Qvx_StringArray>& rows) {
     std::string bytes;
     std::error_code error;
-    if (!core::readFileBytes(core::hostPath(path), bytes, error))
+    if (!base::readFileBytes(core::hostPath(path), bytes, error))
         return false;
     rows = core::parseTableFile(bytes);
     text = tableName(path);
@@ -31,7 +31,7 @@ bool readFile(const Qvx_String& path, Qvx_String& text, Qvx_Array<Qvx_StringArra
 
 bool writeFile(const Qvx_String& path, const Qvx_Array<Qvx_StringArray>& rows) {
     std::error_code error;
-    return core::writeFileAtomically(core::hostPath(path), core::formatTableFile(rows), error);
+    return base::writeFileAtomically(core::hostPath(path), core::formatTableFile(rows), error);
 }
 
 namespace core {

@@ -1,16 +1,15 @@
 #include "platform/grid/SheetFile.h"
 
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Text.h"
 #include "platform/grid/Sheet.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <sys/stat.h>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 namespace grid {
 
@@ -499,17 +498,6 @@ bool Reader::run(std::string_view text) {
     return true;
 }
 
-bool writeAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 std::string SheetFile::write(const Sheet& sheet) { return Writer(sheet).run(); }
@@ -526,20 +514,8 @@ bool SheetFile::read(std::string_view text, Sheet& sheet) {
 }
 
 bool SheetFile::save(const Sheet& sheet, const std::string& path) {
-    if (path.empty())
-        return false;
-    std::string data = write(sheet);
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, data) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    std::error_code error;
+    return !path.empty() && base::writeFileAtomically(path, write(sheet), error);
 }
 
 bool SheetFile::load(Sheet& sheet, const std::string& path) {

@@ -2,8 +2,8 @@
 // The sheet's own file format (".sss"): UTF-8 text, one record per line,
 // described in docs/spreadsheet-file.md. Loading parses the whole file into
 // a new sheet and swaps it in only when everything was read, so a missing,
-// corrupt or truncated file leaves the sheet as it was. Saving writes a
-// temporary file in the same folder and renames it over the target.
+// corrupt or truncated file leaves the sheet as it was. Saving goes through
+// the platform's atomic file layer (platform/base/AtomicFile.h).
 
 #include <string>
 #include <string_view>

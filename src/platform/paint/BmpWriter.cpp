@@ -1,6 +1,6 @@
 #include "platform/paint/BmpWriter.h"
 
-#include "platform/paint/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 
 #include <cstdint>
 
@@ -58,7 +58,7 @@ bool writeBmpFile(const std::string& path, const Bitmap& bitmap, std::string* er
             *error = "no picture to write to " + path;
         return false;
     }
-    return writeFileAtomically(path, encodeBmp(bitmap), error);
+    return base::writeFileAtomically(path, encodeBmp(bitmap), error);
 }
 
 } // namespace paint

@@ -2,7 +2,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/paint/Argb.h"
-#include "platform/paint/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/paint/BitmapScale.h"
 #include "platform/paint/FontSystem.h"
 #include "platform/paint/Mnemonic.h"
@@ -362,7 +362,7 @@ bool Canvas::writePng(const std::string& path, std::string* error) const {
             *error = "cannot encode the picture for " + path;
         return false;
     }
-    return writeFileAtomically(path, png, error);
+    return base::writeFileAtomically(path, png, error);
 }
 
 } // namespace paint

@@ -1,6 +1,6 @@
-#include "core/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 
-#include "core/FileFaults.h"
+#include "platform/base/FileFaults.h"
 
 #include <atomic>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -136,4 +136,14 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
     return true;
 }
 
-} // namespace core
+bool writeFileAtomically(const std::filesystem::path& target, std::span<const unsigned char> bytes,
+                         std::string* reason) {
+    std::error_code error;
+    if (writeFileAtomically(target, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error))
+        return true;
+    if (reason)
+        *reason = "cannot write " + target.string() + ": " + error.message();
+    return false;
+}
+
+} // namespace base

@@ -1,0 +1,24 @@
+#pragma once
+// Whole-file reads and atomic whole-file writes on host paths, the one
+// file layer every writer of the product uses (fault injection:
+// FileFaults.h). A write goes to a fresh temporary file in the target's
+// folder, is synced, closed and renamed over the target; on any failure the
+// temporary file is removed, the previous file stays as it was and the error
+// is reported.
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace base {
+
+bool readFileBytes(const std::filesystem::path& path, std::string& bytes, std::error_code& error);
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::error_code& error);
+// The same with the reason as a sentence naming the file, for callers that
+// pass messages on ("cannot write PATH: No space left on device").
+bool writeFileAtomically(const std::filesystem::path& target, std::span<const unsigned char> bytes,
+                         std::string* reason);
+
+} // namespace base

@@ -14,9 +14,12 @@ constexpr int kInitialColumns = 8;
 // Cells (1,1)-(6,6) start as numbers with 2 decimals and thousands groups.
 constexpr int kNumberCells = 6;
 constexpr std::uint32_t kNumberStyle = 0x10000200;
-// Formulas of column 4 are shown as texts in column 1.
+// Formulas of column 4 are shown as texts in column 1: rows 1 to 4
+// always, row 5 when it holds one.
 constexpr int kFormulaColumn = 4;
 constexpr int kShownColumn = 1;
+constexpr int kShownRows = 4;
+constexpr int kOptionalRow = 5;
 constexpr int kFormulaBuffer = 512;
 } // namespace
 
@@ -148,10 +151,10 @@ void CFormula::onCommand(const ui::CommandEvent& e) {
 void CFormula::showFormulasInStyle(int style) {
     m_grid.setRefStyle(style);
     wchar_t formula[kFormulaBuffer];
-    for (int row = 1; row <= 5; ++row) {
+    for (int row = 1; row <= kOptionalRow; ++row) {
         formula[0] = L'\0';
         m_grid.getFormula(kFormulaColumn, row, formula, kFormulaBuffer);
-        if (row < 5 || formula[0] != L'\0')
+        if (row <= kShownRows || formula[0] != L'\0')
             writeCellText(m_grid.handle(), kShownColumn, row, formula);
     }
     m_grid.fitColumnToText(kShownColumn);

@@ -31,11 +31,12 @@ const module::LauncherEntry kEvaluate{"EvaluateSS", [](const nlohmann::json&) {
     return nlohmann::json::array({nullptr});
 }};
 
+// The title, names and rows are only written: a script may leave them out.
 const module::LauncherEntry kRead{"ReadSSFile", [](const nlohmann::json& args) {
     const Qvx_String fileName = module::stringArgument(args, 0);
-    Qvx_String title = module::stringArgument(args, 1);
-    Qvx_StringArray columnNames = module::stringArrayArgument(args, 2);
-    Qvx_Array<Qvx_StringArray> rows = module::rowsArgument(args, 3);
+    Qvx_String title = args.size() > 1 ? module::stringArgument(args, 1) : Qvx_String();
+    Qvx_StringArray columnNames = args.size() > 2 ? module::stringArrayArgument(args, 2) : Qvx_StringArray();
+    Qvx_Array<Qvx_StringArray> rows = args.size() > 3 ? module::rowsArgument(args, 3) : Qvx_Array<Qvx_StringArray>();
     ReadSSFile(fileName, title, columnNames, rows);
     return nlohmann::json::array(
         {nullptr, core::toJson(fileName), core::toJson(title), core::toJson(columnNames), core::toJson(rows)});

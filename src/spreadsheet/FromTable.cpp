@@ -1,6 +1,7 @@
 #include "spreadsheet/FromTable.h"
 
 #include "core/PathMapper.h"
+#include "platform/grid/CellType.h"
 #include "platform/grid/GridWindow.h"
 #include "platform/host/HostCommandLine.h"
 #include "spreadsheet/CFormula.h"
@@ -207,13 +208,13 @@ void FromTable::fillResult(TSpread& table, int column, int row) {
     table.getCellType(column, row, type);
     bool read = false;
     Qvx_String text;
-    if (type == 10 || type == 12) {
+    if (type == grid::kTypeWholeNumber || type == grid::kTypeCheckBox) {
         m_result->kind = grid::kRecordWhole;
         // The value text is unformatted (no thousands separators); a number
         // shown without decimals is its value rounded.
         read = table.getValue(column, row, text);
         m_result->value.whole = std::lround(text.toDouble());
-    } else if (type == 14 || type == 15 || type == 16) {
+    } else if (type == grid::kTypeNumber || type == grid::kTypeCurrency || type == grid::kTypePercent) {
         m_result->kind = grid::kRecordDouble;
         double x = 0;
         read = table.getFloat(column, row, x);

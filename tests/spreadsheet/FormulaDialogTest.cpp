@@ -4,9 +4,13 @@
 
 #include "FormulaFixture.h"
 
+#include "platform/base/FileFaults.h"
 #include "platform/grid/GridWindow.h"
+#include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
 #include "spreadsheet/FormulaEvaluation.h"
+
+#include <cerrno>
 
 void EvaluateSS();
 void ReadSSFile(const Qvx_String& fileName, Qvx_String& title, Qvx_StringArray& columnNames,
@@ -192,6 +196,26 @@ TEST_F(FormulaDialogTest, SavedGridLoadsBackIntoAnotherDialog) {
     thenClick(ui::id::Ok);
     runFormula(L"");
     EXPECT_EQ(printed().find(L"failed"), std::wstring::npos) << printed();
+}
+
+TEST_F(FormulaDialogTest, ASaveThatFailsLeavesThePreviousFileWhole) {
+    const Qvx_String file = writeTable("tables/kept.sss", 8, 10, [](grid::Sheet& s) { s.setText(7, 1, L"previous"); });
+    const std::string before = library.read("drives/c/tables/kept.sss");
+    for (base::FileOp op : {base::FileOp::Write, base::FileOp::Sync, base::FileOp::Close, base::FileOp::Rename}) {
+        host::HostCommandLine::instance().clear();
+        thenTypeCell(7, 1, L"changed");
+        thenCheck([op](CFormula&) { base::FileFaults::failNth(op, 1, ENOSPC); });
+        thenClick(CFormula::kSaveToFile);
+        thenClick(ui::id::Ok);
+        runFormula(file);
+        base::FileFaults::clear();
+        EXPECT_EQ(printed(), L"Loading spreadsheet:" + file.str() + L"\nSave failed\n") << int(op);
+        EXPECT_EQ(library.read("drives/c/tables/kept.sss"), before) << int(op);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(hostFile("tables")),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << "no temporary file stays, " << int(op);
+    }
 }
 
 struct FileFailure {

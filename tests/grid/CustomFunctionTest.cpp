@@ -217,3 +217,34 @@ TEST(ReentrantCallbacks, CallbackReplacingItsOwnFormulaLeavesTheSheetSound) {
 }
 
 } // namespace
+
+namespace {
+
+// A callback whose dialog loop is left by an exception (the session ended
+// while a nested dialog was open): the exception passes, the argument
+// blocks are freed, and the sheet calculates normally afterwards.
+TEST(ReentrantCallbacks, ExceptionThroughACallbackLeavesTheEngineUsable) {
+    static bool fail = true;
+    Sheet sheet;
+    sheet.addCustomFunction("MAYFAIL", 1, 1, [](FunctionRecord* result, FunctionRecord* args, short) {
+        if (fail)
+            throw std::runtime_error("left the loop");
+        result->status = kRecordOk;
+        result->kind = kRecordWhole;
+        result->value.whole = 7;
+        return 1L;
+    }, 0);
+    ASSERT_TRUE(sheet.setOption(kOptAutoRecalc, false));
+    ASSERT_TRUE(sheet.setFormula(1, 1, L"MAYFAIL(\"text\")"));
+    ASSERT_TRUE(sheet.setFormula(2, 1, L"A1+1"));
+    std::size_t before = base::GlobalMemory::liveBlocks();
+    EXPECT_THROW(sheet.recalcAll(), std::runtime_error);
+    EXPECT_EQ(base::GlobalMemory::liveBlocks(), before) << "the text argument's block is freed";
+    fail = false;
+    EXPECT_TRUE(sheet.recalcAll()) << "not left busy";
+    EXPECT_EQ(sheet.text(1, 1), L"7");
+    EXPECT_EQ(sheet.text(2, 1), L"8");
+    EXPECT_TRUE(sheet.reset()) << "not left calculating";
+}
+
+} // namespace

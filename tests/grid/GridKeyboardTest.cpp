@@ -242,3 +242,31 @@ TEST_F(GridTest, KeyboardMovesSkipLockedCellsWithOption25) {
     runQueued();
     EXPECT_EQ(grid().activeCell(), (CellRef{4, 4}));
 }
+
+// A formula whose custom function opens a modal dialog (a lookup does) takes
+// the focus from the cell editor while the typed formula is being written:
+// the formula is written and calculated once, not a second time on the way.
+TEST_F(GridTest, ConfirmingAFormulaThatOpensADialogWritesItOnce) {
+    static int calls = 0;
+    calls = 0;
+    addTemplate("dialog 905\ncaption \"Inner\"\nsize 100 60\ndefpushbutton 1 \"OK\" 10 10 60 22\n");
+    ASSERT_TRUE(sheet().setOption(kOptFormulaEntry, true));
+    ASSERT_TRUE(sheet().setOption(kOptAutoRecalc, true));
+    sheet().addCustomFunction("ASK", 0, 0, [](FunctionRecord* result, FunctionRecord*, short) {
+        ++calls;
+        ui::Dialog inner(905);
+        inner.doModal();
+        result->status = kRecordOk;
+        result->kind = kRecordWhole;
+        result->value.whole = 5;
+        return 1L;
+    }, 0);
+    clickCell(1, 1);
+    type(L"=ASK()");
+    key(ui::vk::Return);
+    then([](ui::ScriptedInput& in) { in.push(ui::synth::key(ui::vk::Return)); }); // closes the inner dialog
+    runQueued();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(sheet().text(1, 1), L"5");
+    EXPECT_FALSE(grid().isEditing());
+}

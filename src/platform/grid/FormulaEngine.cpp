@@ -228,11 +228,23 @@ bool FormulaEngine::calculate(std::vector<std::uint32_t> roots) {
         return false;
     }
     m_busy = true;
-    run(roots);
-    for (int pass = 0; pass < kMaxPendingPasses && m_autoRecalc && !m_pending.empty(); ++pass) {
-        std::vector<std::uint32_t> pending;
-        pending.swap(m_pending);
-        run(pending);
+    try {
+        run(roots);
+        for (int pass = 0; pass < kMaxPendingPasses && m_autoRecalc && !m_pending.empty(); ++pass) {
+            std::vector<std::uint32_t> pending;
+            pending.swap(m_pending);
+            run(pending);
+        }
+    } catch (...) {
+        // A callback's loop was left by an exception: the walk is abandoned,
+        // its formulas stay out of date and the engine is usable again.
+        for (auto& rec : m_records)
+            if (rec)
+                rec->visiting = false;
+        m_pending.clear();
+        m_busy = false;
+        releaseGraveyard();
+        throw;
     }
     m_pending.clear();
     m_busy = false;

@@ -248,7 +248,19 @@ void FormulaInterpreter::callCustom(const Token& t, const std::string& name) {
     saved.swap(m_stack);
 
     FunctionRecord result;
-    long ok = callback(&result, args.data(), static_cast<short>(args.size()));
+    long ok = 0;
+    try {
+        ok = callback(&result, args.data(), static_cast<short>(args.size()));
+    } catch (...) {
+        // Something left the callback's dialog loop (the session ended):
+        // the blocks and the stack are the engine's to put right.
+        saved.swap(m_stack);
+        if (result.kind == kRecordText)
+            base::GlobalMemory::free(result.value.text);
+        for (auto handle : blocks)
+            base::GlobalMemory::free(handle);
+        throw;
+    }
 
     saved.swap(m_stack);
     // The result is read before the argument blocks go, since a callback may

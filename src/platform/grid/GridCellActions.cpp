@@ -132,9 +132,17 @@ bool GridWindow::commitEdit() {
         return true;
     const CellRef cell = *m_editCell;
     const std::wstring text = m_editor->model().text();
-    m_writingEdit = true;
-    const bool taken = text == m_editStart || m_sheet.setText(cell.col, cell.row, text);
-    m_writingEdit = false;
+    // Writing may recalculate, and a custom function may open a dialog that
+    // takes the focus from the editor: that must not commit a second time.
+    bool taken = text == m_editStart;
+    if (!taken) {
+        m_writingEdit = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{m_writingEdit};
+        taken = m_sheet.setText(cell.col, cell.row, text);
+    }
     if (!taken)
         return false;
     closeEditor();
@@ -190,7 +198,7 @@ void GridWindow::editorChanged(bool typed) {
 void GridWindow::editorLostFocus() {
     hideTip();
     closeDrop(std::nullopt);
-    if (m_editCell)
+    if (m_editCell && !m_writingEdit)
         commitEdit();
     invalidate();
 }

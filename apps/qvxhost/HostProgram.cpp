@@ -2,6 +2,7 @@
 
 #include "core/CommandLine.h"
 #include "core/Qvx_Settings.h"
+#include "platform/base/PathText.h"
 #include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
 
@@ -40,7 +41,7 @@ bool HostProgram::start(const std::filesystem::path& libraryFolder, bool showMai
     core::setCommandLine(&g_line);
     host::HostCommandLine::instance().setEcho(true);
     std::filesystem::path lib = libraryFolder.empty() ? defaultLibraryFolder() : libraryFolder;
-    gSettings.setLibDir(Qvx_String(std::filesystem::absolute(lib).wstring()));
+    gSettings.setLibDir(Qvx_String(base::textFromPath(std::filesystem::absolute(lib))));
     host::startSession(showMainWindow);
     std::string error;
     auto path = programFolder() / "libqvxdialogs.so";

@@ -3,6 +3,7 @@
 #include "core/Files.h"
 #include "core/PathMapper.h"
 #include "core/Qvx_Settings.h"
+#include "platform/base/PathText.h"
 #include "platform/ui/FileDialog.h"
 
 #include <cwctype>
@@ -47,11 +48,11 @@ std::wstring shownFolder(const Qvx_String& folder) {
     std::error_code error;
     for (fs::path p = core::hostPath(folder); !p.empty(); p = p.parent_path()) {
         if (fs::is_directory(p, error))
-            return p.wstring();
+            return base::textFromPath(p);
         if (p == p.parent_path())
             break;
     }
-    return core::hostPath(gSettings.libDir()).wstring();
+    return base::textFromPath(core::hostPath(gSettings.libDir()));
 }
 
 std::vector<ui::FileDialog::Filter> filtersOf(const Qvx_String& filter, const std::wstring& extension) {
@@ -81,7 +82,7 @@ std::wstring typedToHost(const std::wstring& folder, const std::wstring& typed, 
     Qvx_String file;
     if (!extension.empty() && !isFolder(full) && getFileName(full, file) && file.findLast(L'.') < 0)
         full += L"." + Qvx_String(extension);
-    return core::hostPath(full).wstring();
+    return base::textFromPath(core::hostPath(full));
 }
 
 // The chosen host path written below `base` (Windows-style) when it lies
@@ -100,7 +101,7 @@ Qvx_String below(const fs::path& chosen, const Qvx_String& base) {
     for (const fs::path& part : rest) {
         if (!first)
             out += separator;
-        out += Qvx_String(part.wstring());
+        out += Qvx_String(base::textFromPath(part));
         first = false;
     }
     return out;
@@ -108,9 +109,9 @@ Qvx_String below(const fs::path& chosen, const Qvx_String& base) {
 
 Qvx_String windowsStyle(const std::wstring& chosenHost, const Qvx_String& startFolder) {
     std::error_code error;
-    fs::path chosen = fs::weakly_canonical(fs::path(chosenHost), error);
+    fs::path chosen = fs::weakly_canonical(base::pathFromText(chosenHost), error);
     if (error)
-        chosen = fs::path(chosenHost);
+        chosen = base::pathFromText(chosenHost);
     std::vector<Qvx_String> bases{startFolder};
     if (hasDrive(startFolder))
         bases.push_back(Qvx_String(std::wstring{startFolder[0], L':', L'\\'}));
@@ -118,7 +119,7 @@ Qvx_String windowsStyle(const std::wstring& chosenHost, const Qvx_String& startF
     for (const Qvx_String& base : bases)
         if (Qvx_String mapped = below(chosen, base); !mapped.isEmpty())
             return mapped;
-    return Qvx_String(chosen.wstring());
+    return Qvx_String(base::textFromPath(chosen));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/CButtonST.h"
 #include "core/Files.h"
 #include "core/PathMapper.h"
+#include "platform/base/PathText.h"
 #include "platform/ui/Dialog.h"
 
 #include <filesystem>
@@ -40,7 +41,7 @@ bool fileExists(const Qvx_String& path) {
     getFileName(path, name);
     std::error_code ec;
     for (std::filesystem::directory_iterator it(core::hostPath(folder), ec), end; !ec && it != end; it.increment(ec))
-        if (core::matchesPattern(Qvx_String(it->path().filename().wstring()), name))
+        if (core::matchesPattern(Qvx_String(base::textFromPath(it->path().filename())), name))
             return true;
     return false;
 }

@@ -1,6 +1,7 @@
 #include "spreadsheet/TSpread.h"
 
 #include "core/PathMapper.h"
+#include "platform/base/PathText.h"
 #include "platform/grid/GridWindow.h"
 
 #include <variant>
@@ -565,9 +566,9 @@ bool TSpread::addCustomFunctionExt(std::string_view name, int minArgs, int maxAr
     return grid::SSAddCustomFunctionExt(m_handle, name, minArgs, maxArgs, std::move(callback), flags);
 }
 bool TSpread::loadFromFile(const Qvx_String& path) {
-    return !path.isEmpty() && grid::SSLoadFromFile(m_handle, core::hostPath(path).wstring());
+    return !path.isEmpty() && grid::SSLoadFromFile(m_handle, base::textFromPath(core::hostPath(path)));
 }
 
 bool TSpread::saveToFile(const Qvx_String& path) {
-    return !path.isEmpty() && grid::SSSaveToFile(m_handle, core::hostPath(path).wstring());
+    return !path.isEmpty() && grid::SSSaveToFile(m_handle, base::textFromPath(core::hostPath(path)));
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/FileDialog.h"
 
+#include "platform/base/PathText.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -16,6 +17,11 @@ namespace fs = std::filesystem;
 namespace ui {
 
 namespace {
+
+// A name in a folder, both host paths as text.
+std::wstring joined(const std::wstring& folder, const std::wstring& name) {
+    return base::textFromPath(base::pathFromText(folder) / base::pathFromText(name));
+}
 
 DialogTemplate fileDialogTemplate(const std::wstring& title) {
     DialogTemplate t;
@@ -60,7 +66,7 @@ FileDialog::FileDialog(Options options) : Dialog(0), m_options(std::move(options
     std::wstring title = m_options.title.empty() ? (m_options.mode == Mode::Open ? L"Open" : L"Save As") : m_options.title;
     setTemplate(fileDialogTemplate(title));
     std::error_code ec;
-    m_folder = m_options.folder.empty() ? fs::current_path(ec).wstring() : m_options.folder;
+    m_folder = m_options.folder.empty() ? base::textFromPath(fs::current_path(ec)) : m_options.folder;
 }
 
 bool FileDialog::run(Window* owner) { return doModal(owner) == id::Ok; }
@@ -103,10 +109,10 @@ std::vector<std::wstring> FileDialog::currentPatterns() const {
 
 void FileDialog::enter(const std::wstring& folder) {
     std::error_code ec;
-    fs::path p = fs::weakly_canonical(fs::path(folder), ec);
+    fs::path p = fs::weakly_canonical(base::pathFromText(folder), ec);
     if (ec || !fs::is_directory(p, ec))
         return;
-    m_folder = p.wstring();
+    m_folder = base::textFromPath(p);
     setItemText(kFolderId, m_folder);
     fillList();
 }
@@ -116,8 +122,8 @@ void FileDialog::fillList() {
     std::error_code ec;
     auto patterns = currentPatterns();
     std::vector<std::wstring> folders, files;
-    for (fs::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::wstring name = it->path().filename().wstring();
+    for (fs::directory_iterator it(base::pathFromText(m_folder), ec), end; !ec && it != end; it.increment(ec)) {
+        std::wstring name = base::textFromPath(it->path().filename());
         if (name.empty() || name[0] == L'.')
             continue;
         if (it->is_directory(ec))
@@ -143,19 +149,19 @@ void FileDialog::fillList() {
 }
 
 bool FileDialog::accept(const std::wstring& typed) {
-    fs::path p(m_options.mapTypedPath ? m_options.mapTypedPath(m_folder, typed) : typed);
+    fs::path p = base::pathFromText(m_options.mapTypedPath ? m_options.mapTypedPath(m_folder, typed) : typed);
     if (p.is_relative())
-        p = fs::path(m_folder) / p;
+        p = base::pathFromText(m_folder) / p;
     std::error_code ec;
     if (fs::is_directory(p, ec)) {
-        enter(p.wstring());
+        enter(base::textFromPath(p));
         setItemText(kNameId, L"");
         return false;
     }
     if (!m_options.defaultExtension.empty() && !p.has_extension())
-        p += L"." + m_options.defaultExtension;
+        p += base::pathFromText(L"." + m_options.defaultExtension).native();
     bool exists = fs::exists(p, ec);
-    std::wstring shown = p.filename().wstring();
+    std::wstring shown = base::textFromPath(p.filename());
     if (m_options.mode == Mode::Open && m_options.mustExist && !exists) {
         messageBox(this, shown + L"\nFile not found.\nCheck the file name and try again.", text(), mb::Ok | mb::IconWarning);
         return false;
@@ -163,7 +169,7 @@ bool FileDialog::accept(const std::wstring& typed) {
     if (m_options.mode == Mode::Save && exists && m_options.overwritePrompt &&
         messageBox(this, shown + L" already exists.\nDo you want to replace it?", text(), mb::YesNo | mb::IconWarning) != id::Yes)
         return false;
-    m_path = p.wstring();
+    m_path = base::textFromPath(p);
     return true;
 }
 
@@ -173,7 +179,7 @@ void FileDialog::onOK() {
         auto* list = itemAs<ListBox>(kListId);
         int sel = list ? list->curSel() : -1;
         if (sel >= 0 && sel < static_cast<int>(m_entries.size()) && m_entries[sel].second)
-            enter((fs::path(m_folder) / m_entries[sel].first).wstring());
+            enter(joined(m_folder, m_entries[sel].first));
         return;
     }
     if (accept(name))
@@ -182,7 +188,7 @@ void FileDialog::onOK() {
 
 void FileDialog::onCommand(const CommandEvent& e) {
     if (e.id == kUpId && e.code == notify::Clicked) {
-        enter(fs::path(m_folder).parent_path().wstring());
+        enter(base::textFromPath(base::pathFromText(m_folder).parent_path()));
         return;
     }
     if (e.id == kTypeId && e.code == notify::SelChange) {
@@ -199,7 +205,7 @@ void FileDialog::onCommand(const CommandEvent& e) {
             setItemText(kNameId, name);
         if (e.code == notify::ListDoubleClick) {
             if (isFolder)
-                enter((fs::path(m_folder) / name).wstring());
+                enter(joined(m_folder, name));
             else if (accept(name))
                 endDialog(id::Ok);
         }

@@ -150,11 +150,20 @@ ui::InputSource::Result Runner::next(std::optional<std::int64_t> deadline) {
         if (r.status == Status::Event)
             return r;
         if (m_pc >= m_steps.size())
-            return cancelOpenWindow();
+            return inputAfterScript(deadline);
         const Step& s = m_steps[m_pc++];
         m_lastLine = s.line;
         execute(s);
     }
+}
+
+ui::InputSource::Result Runner::inputAfterScript(std::optional<std::int64_t> deadline) {
+    if (!m_inputAtEnd)
+        return cancelOpenWindow();
+    Result r = m_inputAtEnd->next(deadline);
+    if (r.status == Status::Exhausted)
+        m_openAtEnd = describeTarget();
+    return r;
 }
 
 ui::InputSource::Result Runner::cancelOpenWindow() {

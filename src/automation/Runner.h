@@ -38,6 +38,9 @@ public:
     // When the script ends while a dialog is open, close it (as its close
     // box does) instead of failing; used to take pictures of dialogs.
     void setCancelAtEnd(bool on) { m_cancelAtEnd = on; }
+    // When the script ends while a window is open, further input comes
+    // from this source (random input after a script that opened a dialog).
+    void setInputAtEnd(ui::InputSource* source) { m_inputAtEnd = source; }
     RunResult runFile(const std::filesystem::path& path);
 
     Result next(std::optional<std::int64_t> deadlineMs) override;
@@ -73,6 +76,7 @@ private:
     void expectProperty(const Step& s, ui::Window& w, const std::string& prop, const nlohmann::json& value);
     void stepSnapshot(const Step& s);
     void closeEverything();
+    Result inputAfterScript(std::optional<std::int64_t> deadline);
     Result cancelOpenWindow();
 
     const LauncherRegistry& m_launchers;
@@ -84,6 +88,7 @@ private:
     nlohmann::json m_lastReturn;
     bool m_returned = true;
     bool m_cancelAtEnd = false;
+    ui::InputSource* m_inputAtEnd = nullptr;
     int m_cancelAttempts = 0;
     std::string m_openAtEnd;
     std::size_t m_printOffset = 0;

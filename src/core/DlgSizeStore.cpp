@@ -1,9 +1,10 @@
 #include "core/DlgSizeStore.h"
 
-#include "platform/base/AtomicFile.h"
+#include "core/CommandLine.h"
 #include "core/FieldEscaping.h"
 #include "core/NumberText.h"
 #include "core/TextCodec.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Text.h"
 
 #include <cstdlib>
@@ -100,7 +101,13 @@ bool DlgSizeStore::save() const {
     }
     std::error_code error;
     fs::create_directories(m_file.parent_path(), error);
-    return base::writeFileAtomically(m_file, base::toUtf8(text), error);
+    if (base::writeFileAtomically(m_file, base::toUtf8(text), error))
+        return true;
+    // The dialogs store their sizes as they close and cannot say so; the
+    // command line does, and the file keeps the sizes it had.
+    commandLine().print(L"*Error* Dialog sizes not saved to %s: %s\n", base::fromUtf8(m_file.string()).c_str(),
+                        base::fromUtf8(error.message()).c_str());
+    return false;
 }
 
 bool DlgSizeStore::getRect(const Qvx_String& name, base::Rect& rect) const {

@@ -5,7 +5,8 @@
 // ~/.config, subfolder "quorvex-dialogs", file "dialogs.txt". Under tests
 // (QVX_TEST=1) without QVX_CONFIG_DIR nothing is read or written: the store
 // lives in memory, so tests never touch the real home. A damaged file counts
-// as empty. Every change is saved at once, atomically.
+// as empty. Every change is saved at once, atomically; a save that fails
+// leaves the file as it was and is printed on the command line.
 
 #include "core/Qvx_String.h"
 #include "platform/base/Geometry.h"

@@ -1,9 +1,9 @@
 #include "core/Files.h"
 
-#include "platform/base/AtomicFile.h"
 #include "core/CaseFold.h"
 #include "core/PathMapper.h"
 #include "core/TextCodec.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "core/Qvx_PropertiesList.h"
 
-#include "platform/base/AtomicFile.h"
 #include "core/FieldEscaping.h"
 #include "core/NumberText.h"
 #include "core/PathMapper.h"
 #include "core/TextCodec.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Text.h"
 
 #include <climits>

@@ -1,10 +1,10 @@
 #include "core/TableFile.h"
 
-#include "platform/base/AtomicFile.h"
 #include "core/FieldEscaping.h"
 #include "core/Files.h"
 #include "core/PathMapper.h"
 #include "core/TextCodec.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Text.h"
 
 namespace {

@@ -171,8 +171,9 @@ void CDlgDesigner::choosePicture() {
         return;
     Qvx_String target = root + m_data.getName() + L".bmp";
     std::error_code error;
-    if (!std::filesystem::equivalent(core::hostPath(chosen), core::hostPath(target), error))
-        core::copyFile(chosen, target, /*overwrite=*/true);
+    if (!std::filesystem::equivalent(core::hostPath(chosen), core::hostPath(target), error) &&
+        !copyLayoutPicture(chosen, target))
+        return; // the layout keeps the picture it has
     m_data.attachBitmap(target);
     changed();
 }

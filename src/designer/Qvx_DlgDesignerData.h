@@ -39,6 +39,9 @@ QVX_EXPORT Qvx_String getDesignerRootFolder();
 // Every layout under the root folder, by name: the path below the root
 // without ".txt" ("a", "sub\b"), in the order the file search finds them.
 QVX_EXPORT void getModuleImages(Qvx_StringArray& names);
+// Copies a layout's picture over target; when that fails the command line
+// says "Picture not copied to TARGET" and the target stays as it was.
+bool copyLayoutPicture(const Qvx_String& source, const Qvx_String& target);
 
 class QVX_EXPORT Qvx_DlgDesignerData {
 public:

@@ -7,6 +7,7 @@
 #include "core/PathMapper.h"
 #include "core/Qvx_PropertiesList.h"
 #include "core/Qvx_Settings.h"
+#include "platform/host/HostCommandLine.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -99,15 +100,17 @@ bool Qvx_DlgDesignerData::readFromFile(const Qvx_String& path, bool withPicture)
     return true;
 }
 
+bool copyLayoutPicture(const Qvx_String& source, const Qvx_String& target) {
+    if (core::copyFile(source, target, /*overwrite=*/true))
+        return true;
+    acutPrintf(L"Picture not copied to %s\n", target.c_str());
+    return false;
+}
+
 bool Qvx_DlgDesignerData::writeToFile(const Qvx_String& path) {
     Qvx_String oldName = m_name;
     if (!getNameFromFile(path, m_name))
         return false;
-    Qvx_String oldPicture = getDesignerRootFolder() + oldName + L".bmp";
-    Qvx_String newPicture = changeExtension(path, L"bmp");
-    // A failed copy leaves the layout without its picture but does not stop the save.
-    if (isFile(oldPicture) && !isSameFile(oldPicture, newPicture))
-        core::copyFile(oldPicture, newPicture, true);
     getSizeFromAllControls();
     Qvx_String folder;
     if (getPath(path, folder))
@@ -116,5 +119,14 @@ bool Qvx_DlgDesignerData::writeToFile(const Qvx_String& path) {
     list.setProperty(kCountKey, m_controls.length());
     for (int i = 0; i < m_controls.length(); ++i)
         m_controls[i].setToPropList(list, i);
-    return list.writeToFile(path);
+    if (!list.writeToFile(path))
+        return false;
+    // The picture follows only a layout that was written, so that a failed
+    // save leaves the previous layout with its own picture. A failed copy
+    // does not undo the save: the layout keeps the picture it had there.
+    Qvx_String oldPicture = getDesignerRootFolder() + oldName + L".bmp";
+    Qvx_String newPicture = changeExtension(path, L"bmp");
+    if (isFile(oldPicture) && !isSameFile(oldPicture, newPicture))
+        copyLayoutPicture(oldPicture, newPicture);
+    return true;
 }

@@ -1,8 +1,8 @@
 #include "platform/paint/Canvas.h"
 
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Text.h"
 #include "platform/paint/Argb.h"
-#include "platform/base/AtomicFile.h"
 #include "platform/paint/BitmapScale.h"
 #include "platform/paint/FontSystem.h"
 #include "platform/paint/Mnemonic.h"

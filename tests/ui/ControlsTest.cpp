@@ -109,6 +109,16 @@ TEST_F(ControlsTest, DropDownListIgnoresTypedCharactersEditableDropDownTakesThem
     EXPECT_EQ(std::count(dialog.commands.begin(), dialog.commands.end(), std::make_pair(41, notify::ComboEditChange)), 5);
 }
 
+TEST_F(ControlsTest, EscapeClosesAnEmptyDroppedList) {
+    auto& list = at<ComboBox>(40);
+    clickItem(dialog, 40);
+    runQueued();
+    ASSERT_TRUE(list.isDropped());
+    key(vk::Escape);
+    runQueued();
+    EXPECT_FALSE(list.isDropped());
+}
+
 TEST_F(ControlsTest, ChoosingFromTheDroppedListSelectsAndNotifies) {
     auto& list = at<ComboBox>(40);
     for (const wchar_t* s : {L"one", L"two", L"three"})

@@ -339,7 +339,15 @@ void ListBox::onMouse(const MouseEvent& e) {
 }
 
 void ListBox::onKey(const KeyEvent& e) {
-    if (e.kind != KeyEvent::Kind::Down || count() == 0)
+    if (e.kind != KeyEvent::Kind::Down)
+        return;
+    // Escape closes a dropped list also when it is empty: the list holds all
+    // the input while it is open.
+    if (e.key == vk::Escape && isDropList()) {
+        m_cancelled();
+        return;
+    }
+    if (count() == 0)
         return;
     int cur = std::max(m_cur, 0);
     switch (e.key) {
@@ -358,10 +366,6 @@ void ListBox::onKey(const KeyEvent& e) {
     case vk::Return:
         if (isDropList() && m_cur >= 0)
             m_chosen(m_cur);
-        break;
-    case vk::Escape:
-        if (isDropList())
-            m_cancelled();
         break;
     default:
         break;

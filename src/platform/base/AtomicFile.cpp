@@ -3,6 +3,7 @@
 #include "platform/base/FileFaults.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,6 +88,27 @@ int fillAndClose(int fd, std::string_view bytes) {
     return error ? error : closeError;
 }
 
+// Reads to the end: 0, or the error (EFBIG beyond kMaxReadBytes).
+int readAll(int fd, std::string& data) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        if (static_cast<std::uint64_t>(info.st_size) > kMaxReadBytes)
+            return EFBIG;
+        data.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : 0;
+        if (data.size() + static_cast<std::size_t>(n) > kMaxReadBytes)
+            return EFBIG;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 } // namespace
 
 bool readFileBytes(const std::filesystem::path& path, std::string& bytes, std::error_code& error) {
@@ -96,21 +118,12 @@ bool readFileBytes(const std::filesystem::path& path, std::string& bytes, std::e
         return false;
     }
     std::string data;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = systemError(errno);
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        data.append(buffer, static_cast<std::size_t>(n));
-    }
+    int failure = readAll(fd, data);
     ::close(fd);
+    if (failure) {
+        error = systemError(failure);
+        return false;
+    }
     bytes = std::move(data);
     error.clear();
     return true;

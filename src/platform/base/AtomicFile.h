@@ -14,6 +14,10 @@
 
 namespace base {
 
+// Every file of the product is read whole; a file (or a device that never
+// ends) larger than this is refused with EFBIG before it fills the memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t(256) << 20;
+
 bool readFileBytes(const std::filesystem::path& path, std::string& bytes, std::error_code& error);
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::error_code& error);
 // The same with the reason as a sentence naming the file, for callers that

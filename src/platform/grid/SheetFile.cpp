@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -519,18 +518,9 @@ bool SheetFile::save(const Sheet& sheet, const std::string& path) {
 }
 
 bool SheetFile::load(Sheet& sheet, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::size_t>(size) > kMaxFileSize)
-        return false;
-    in.seekg(0);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!in.read(text.data(), size))
-        return false;
-    return read(text, sheet);
+    std::string text;
+    std::error_code error;
+    return base::readFileBytes(path, text, error) && read(text, sheet);
 }
 
 } // namespace grid

@@ -2,11 +2,11 @@
 // bytes load without a crash (lines that cannot be read are dropped), and
 // what a store saves it loads back and saves unchanged.
 
+#include "FuzzFolder.h"
 #include "core/DlgSizeStore.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,23 +15,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One file for the whole run, in memory where the system offers it,
-// because every save is synced.
+// One file for the whole run.
 struct StoreFile {
-    fs::path folder;
-    StoreFile() {
-        std::error_code error;
-        fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "qvx-fuzz-sizes-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        folder = pattern;
-    }
-    ~StoreFile() {
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
-    fs::path path() const { return folder / "dialogs.txt"; }
+    FuzzFolder folder{"fuzz-sizes"};
+    fs::path path() const { return folder.path() / "dialogs.txt"; }
     std::string read() const {
         std::ifstream in(path(), std::ios::binary);
         std::ostringstream out;

@@ -1,6 +1,7 @@
 // Layout file reader: any file is read or refused without a crash, and a
 // layout that was read writes out and reads back as the same layout.
 
+#include "FuzzFolder.h"
 #include "core/Qvx_PropertiesList.h"
 #include "core/Qvx_Settings.h"
 #include "designer/Qvx_DlgDesignerData.h"
@@ -8,7 +9,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -16,25 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A library folder of its own for the whole run, removed at exit; in memory
-// where the system offers it, because every layout write is synced.
+// A library folder of its own for the whole run.
 struct Library {
-    fs::path folder;
+    FuzzFolder folder{"fuzz-layout"};
     Library() {
-        std::error_code error;
-        fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "qvx-fuzz-layout-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        folder = pattern;
-        fs::create_directories(folder / "Dialog Templates" / "Dialog Design");
-        gSettings.setLibDir(Qvx_String(base::fromUtf8(folder.string() + "/")));
+        fs::create_directories(folder.path() / "Dialog Templates" / "Dialog Design");
+        gSettings.setLibDir(Qvx_String(base::fromUtf8(folder.path().string() + "/")));
     }
-    ~Library() {
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
-    fs::path file(const char* name) const { return folder / "Dialog Templates" / "Dialog Design" / name; }
+    fs::path file(const char* name) const { return folder.path() / "Dialog Templates" / "Dialog Design" / name; }
 };
 
 // The controls as the file stores them (reals that are no numbers compare by their text).

@@ -9,6 +9,7 @@
 // separator or hold "..". Waits beyond ten seconds are not run either: a
 // periodic timer fires once per period, so a longer wait only takes longer.
 
+#include "FuzzFolder.h"
 #include "automation/LauncherRegistry.h"
 #include "automation/Runner.h"
 #include "automation/Script.h"
@@ -45,20 +46,14 @@ public:
 // holds the copy of the demo library and is the working folder while a
 // script runs, so that relative names typed into dialogs land there.
 struct Session {
-    fs::path work;
-    fs::path library;
+    FuzzFolder folder{"fuzz-script"};
+    fs::path work = folder.path();
+    fs::path library = work / "library";
     HostLine line;
     automation::LauncherRegistry launchers;
     std::size_t windows = 0;
 
     Session() {
-        std::error_code error;
-        fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "qvx-fuzz-script-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        work = pattern;
-        library = work / "library";
         core::setCommandLine(&line);
         ui::app().clock().setMode(ui::Clock::Mode::Virtual);
         host::startSession(false);
@@ -67,10 +62,6 @@ struct Session {
         acrxEntryPoint(AcRx::kInitAppMsg, this);
         qvxRegisterLaunchers(launchers);
         windows = ui::WindowTable::instance().liveCount();
-    }
-    ~Session() {
-        std::error_code error;
-        fs::remove_all(work, error);
     }
     // A fresh copy for every script, so that a script's saves do not change
     // what the next one reads.

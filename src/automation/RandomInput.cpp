@@ -101,6 +101,8 @@ RandomInput::RandomInput(std::uint64_t seed) : m_random(seed) {}
 
 void RandomInput::setBudget(int actions) {
     m_budget = std::max(actions, 0);
+    m_others = 3 * m_budget;
+    m_dialog.clear();
     m_closeRequests = 0;
     m_queue.clear(); // the rest of an action whose window has gone
 }
@@ -127,14 +129,29 @@ ui::InputSource::Result RandomInput::next(std::optional<std::int64_t> deadline) 
             return {Status::Event, ui::TimeInput{50}};
         }
         m_idleWaits = 0;
-        if (m_budget > 0) {
-            --m_budget;
-            ++m_counts[describe(*target)];
+        if (m_budget > 0 && m_others > 0) {
+            spendOn(describe(*target));
             queueAction(*target);
+        } else if (++m_closeRequests > kCloseRequestsBeforeStuck) {
+            // Ending the input unwinds every modal loop; the windows go with
+            // their owners' clean-up, as when a script ends too early.
+            m_stuck.push_back(describe(*target));
+            m_closeRequests = 0;
+            return {Status::Exhausted, {}};
         } else {
             queueClosing(*target);
         }
     }
+}
+
+void RandomInput::spendOn(const std::string& target) {
+    if (m_dialog.empty())
+        m_dialog = target;
+    if (target == m_dialog)
+        --m_budget;
+    else
+        --m_others;
+    ++m_counts[target];
 }
 
 void RandomInput::queueAction(ui::Window& target) {
@@ -153,16 +170,12 @@ void RandomInput::queueAction(ui::Window& target) {
 // ---- closing ---------------------------------------------------------------
 
 void RandomInput::queueClosing(ui::Window& target) {
-    if (++m_closeRequests > kCloseRequestsBeforeStuck) {
-        m_stuck.push_back(describe(target));
-        m_closeRequests = 0;
-        target.destroy();
-        m_queue.push(ui::TimeInput{0});
-        return;
-    }
     if (dynamic_cast<ui::MenuWindow*>(&target) || isPopupList(target)) {
-        m_queue.push(ui::synth::key(ui::vk::Escape));
-        return;
+        // Escape, or a click beside the popup.
+        ui::Rect r = target.screenRect();
+        if (m_closeRequests % 2 == 0)
+            return m_queue.push(click(ui::Point{r.left - 4, r.top - 4}));
+        return m_queue.push(ui::synth::key(ui::vk::Escape));
     }
     if (auto* box = dynamic_cast<ui::MessageBoxDialog*>(&target)) {
         // The answer that abandons: No to "save first?", else Cancel or OK.

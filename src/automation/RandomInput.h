@@ -5,8 +5,9 @@
 // drags inside dialogs. Every choice comes from one generator seeded by the
 // caller, so a run replays from its seed. After the budget of actions is
 // spent, every open window is asked to close as a user would (Cancel, No,
-// Escape, the close box); a window that has not closed after many requests
-// is destroyed and reported.
+// Escape, the close box, a click beside a popup); when a window has not
+// closed after many requests it is reported and the input ends, which
+// unwinds every modal loop.
 //
 // Typed texts never begin with a separator and never hold "..", and a file
 // dialog only gets a plain file name or Cancel, so a file that the input
@@ -26,9 +27,14 @@ class RandomInput : public ui::InputSource {
 public:
     explicit RandomInput(std::uint64_t seed);
 
-    // Actions to send from now on before the windows are asked to close.
+    // Actions to send from now on to the window that takes the first of
+    // them (the dialog under test) before the windows are asked to close.
+    // Actions on the windows it opens come on top, up to three times the
+    // budget, so that a dialog that keeps asking questions still ends.
     void setBudget(int actions);
     int remaining() const { return m_budget; }
+    // The window the budget went to, as "dialog 242"; empty before the first action.
+    const std::string& dialog() const { return m_dialog; }
     // Actions sent, by the kind of target they went to ("dialog 242",
     // "message box", "file dialog", "menu", "list").
     const std::map<std::string, int>& actionsByTarget() const { return m_counts; }
@@ -40,6 +46,7 @@ public:
 private:
     int pick(int count);
     bool chance(int percent);
+    void spendOn(const std::string& target);
     void queueAction(ui::Window& target);
     void queueClosing(ui::Window& target);
     void queueForDialog(ui::Window& dialog);
@@ -61,6 +68,8 @@ private:
     std::mt19937_64 m_random;
     ui::ScriptedInput m_queue;
     int m_budget = 0;
+    int m_others = 0; // actions left for the windows the dialog opens
+    std::string m_dialog; // the window the budget is for
     int m_closeRequests = 0;
     int m_idleWaits = 0;
     std::map<std::string, int> m_counts;

@@ -2,7 +2,8 @@
 //
 //   qvxrandom [--actions N] [--seed S] [--only PAGE] [--tour DIR] [--library DIR]
 //
-// Each tour page's dialog gets N random actions (default 2000) from a
+// Each tour page's dialog gets N random actions (default 2000), the windows
+// it opens (questions, prompts, file dialogs, lists) theirs on top, from a
 // generator seeded with S and the page's name, so that one page replays
 // alone with --only. Prints one line per page and a summary; exit status 1
 // when any page found a fault.
@@ -95,8 +96,8 @@ int main(int argc, char** argv) {
         if (!page || (!o.only.empty() && page->name() != o.only))
             continue;
         TourResult r = page->run(dialogs.launchers(), o.library, pageSeed(o.seed, page->name()), o.actions);
-        std::printf("random %s: %d actions in %d openings (%s)%s\n", r.name.c_str(), r.actions, r.openings,
-                    describe(r.actionsByTarget).c_str(), r.faults.empty() ? ", clean" : "");
+        std::printf("random %s: %s %d actions in %d openings (all: %s)%s\n", r.name.c_str(), r.dialog.c_str(), r.actions,
+                    r.openings, describe(r.actionsByTarget).c_str(), r.faults.empty() ? ", clean" : "");
         for (const std::string& fault : r.faults)
             std::printf("  FAULT %s: %s\n", r.name.c_str(), fault.c_str());
         std::fflush(stdout);

@@ -127,6 +127,7 @@ TourResult RandomTour::run(const automation::LauncherRegistry& launchers, const 
         remaining = input.remaining();
     }
     out.actions = actions - remaining;
+    out.dialog = input.dialog();
     out.actionsByTarget = input.actionsByTarget();
     return out;
 }

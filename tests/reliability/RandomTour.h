@@ -19,7 +19,8 @@
 
 struct TourResult {
     std::string name;
-    int actions = 0;
+    std::string dialog; // the window the page opens, as "dialog 242"
+    int actions = 0;    // on that window; those on the windows it opens come on top
     int openings = 0;
     std::map<std::string, int> actionsByTarget;
     std::vector<std::string> faults;

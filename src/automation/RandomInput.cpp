@@ -104,6 +104,7 @@ void RandomInput::setBudget(int actions) {
     m_others = 3 * m_budget;
     m_dialog.clear();
     m_closeRequests = 0;
+    m_idleWaits = 0;
     m_queue.clear(); // the rest of an action whose window has gone
 }
 

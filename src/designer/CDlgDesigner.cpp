@@ -7,6 +7,7 @@
 #include "core/Texts.h"
 #include "module/DialogSupport.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceImages.h"
 #include "platform/ui/Static.h"
 
 #include <filesystem>
@@ -25,6 +26,7 @@ constexpr const wchar_t* kSizeName = L"DLG_DLGDESIGNER";
 constexpr int kTextOutsideRoot = 9801;
 constexpr int kTextNotSaved = 9802;
 constexpr int kTextNotRead = 9803;
+constexpr int kWindowIcon = 148;
 
 struct IconButton {
     int id;
@@ -53,6 +55,7 @@ bool CDlgDesigner::onInitDialog() {
 }
 
 void CDlgDesigner::setUpControls() {
+    setIcon(ui::resourceIcon(kWindowIcon));
     for (std::size_t i = 0; i < kIconButtons.size(); ++i)
         setupIconButton(this, &m_iconButtons[i], kIconButtons[i].id, kIconButtons[i].icon, {});
     // The smallest size is the one the dialog opens with; the stored size

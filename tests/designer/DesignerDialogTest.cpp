@@ -18,6 +18,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceImages.h"
 #include "platform/ui/Metrics.h"
 #include "platform/ui/Snapshot.h"
 #include "platform/ui/Static.h"
@@ -130,6 +131,9 @@ protected:
 TEST_F(DesignerDialogTest, OpensTheLayoutWithItsPicture) {
     step([](CDlgDesigner& d) {
         EXPECT_EQ(d.text(), (dialString(843) + L" - <plate>").str());
+        ASSERT_NE(d.icon(), nullptr);
+        EXPECT_EQ(d.icon(), ui::resourceIcon(148));
+        EXPECT_EQ(ui::metrics::frameState(d)->icon, d.icon()); // painted in the caption
         EXPECT_EQ(d.data().getNrLiveControls(), 3);
         EXPECT_EQ(rectOf(d, B), (Rect{200, 100, 260, 118}));
         EXPECT_FALSE(d.child(A)->isEnabled());

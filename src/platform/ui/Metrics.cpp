@@ -78,6 +78,7 @@ std::optional<paint::FrameState> frameState(const Window& w) {
     if (!s)
         return s;
     s->title = w.text();
+    s->icon = w.icon();
     s->active = app().activeWindow() == &w;
     s->font = w.font();
     s->font.weight = paint::Font::kBold;

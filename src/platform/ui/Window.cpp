@@ -100,6 +100,11 @@ void Window::setText(const std::wstring& text) {
     invalidate();
 }
 
+void Window::setIcon(const paint::Bitmap* icon) {
+    m_icon = icon;
+    invalidate();
+}
+
 Window* Window::topLevel() {
     Window* w = this;
     while (w->m_parent)

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace paint {
+class Bitmap;
 class Canvas;
 }
 
@@ -86,6 +87,10 @@ public:
 
     const std::wstring& text() const { return m_text; }
     void setText(const std::wstring& text);
+    // The small icon of a top-level window's caption; not owned (icons of
+    // the resources live as long as the process).
+    const paint::Bitmap* icon() const { return m_icon; }
+    void setIcon(const paint::Bitmap* icon);
 
     // Tree.
     Window* parent() const { return m_parent; }
@@ -210,6 +215,7 @@ private:
     Window* m_owner = nullptr;
     std::vector<Window*> m_children;
     FontDesc m_font;
+    const paint::Bitmap* m_icon = nullptr;
     WindowHook* m_hook = nullptr;
     bool m_visible = false;
     bool m_enabled = true;

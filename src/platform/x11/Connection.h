@@ -23,6 +23,7 @@ enum class AtomName {
     WmProtocols,
     WmDeleteWindow,
     NetWmName,
+    NetWmIcon,
     NetWmWindowType,
     NetWmTypeNormal,
     NetWmTypeDialog,

@@ -7,6 +7,7 @@
 #include "platform/x11/XHeaders.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace x11 {
 
@@ -94,10 +95,36 @@ void WindowMirror::setTitle(const std::wstring& title) {
                     m_connection.atom(AtomName::Utf8String), 8, PropModeReplace, bytes, length);
 }
 
+// The icon for the window manager's task list: width, height, then ARGB
+// pixels row by row, each in a long as Xlib passes 32-bit properties.
+void WindowMirror::setIcon(const paint::Bitmap* icon) {
+    m_icon = icon;
+    ::Display* d = m_connection.display();
+    const Atom property = m_connection.atom(AtomName::NetWmIcon);
+    if (!icon || icon->isNull()) {
+        XDeleteProperty(d, m_window, property);
+        return;
+    }
+    std::vector<unsigned long> data{static_cast<unsigned long>(icon->width()),
+                                    static_cast<unsigned long>(icon->height())};
+    data.reserve(2 + std::size_t(icon->width()) * std::size_t(icon->height()));
+    for (int y = 0; y < icon->height(); ++y)
+        for (int x = 0; x < icon->width(); ++x) {
+            const base::Color c = icon->pixel(x, y);
+            const std::uint32_t argb = (std::uint32_t(icon->alpha(x, y)) << 24) | (std::uint32_t(c.r) << 16) |
+                                       (std::uint32_t(c.g) << 8) | c.b;
+            data.push_back(argb);
+        }
+    XChangeProperty(d, m_window, property, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
+}
+
 bool WindowMirror::follow(ui::Window& window) {
     ::Display* d = m_connection.display();
     if (window.text() != m_title)
         setTitle(window.text());
+    if (window.icon() != m_icon && !m_popup)
+        setIcon(window.icon());
     const base::Rect rect = window.screenRect();
     const bool shown = window.isVisible();
     const bool moved = rect != m_rect;

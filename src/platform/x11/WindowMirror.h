@@ -30,7 +30,7 @@ public:
     base::Rect rect() const { return m_rect; }
     bool isShown() const { return m_shown; }
 
-    // Follows the window's place, size, visibility and title. Returns true
+    // Follows the window's place, size, visibility, title and icon. Returns true
     // when the part of the screen it covers changed.
     bool follow(ui::Window& window);
     // Paints the window afresh when it asks for it or is stale, else puts
@@ -48,6 +48,7 @@ public:
 
 private:
     void setTitle(const std::wstring& title);
+    void setIcon(const paint::Bitmap* icon);
     void describeToWindowManager(ui::Window& window, XID transientFor);
 
     Connection& m_connection;
@@ -62,6 +63,7 @@ private:
     bool m_painted = false;
     bool m_announced = false;
     std::wstring m_title;
+    const paint::Bitmap* m_icon = nullptr;
     XID m_cursor = 0;
     paint::Bitmap m_picture;
 };

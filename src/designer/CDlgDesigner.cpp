@@ -6,6 +6,7 @@
 #include "core/PathMapper.h"
 #include "core/Texts.h"
 #include "module/DialogSupport.h"
+#include "platform/paint/BmpReader.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceImages.h"
 #include "platform/ui/Static.h"
@@ -26,6 +27,7 @@ constexpr const wchar_t* kSizeName = L"DLG_DLGDESIGNER";
 constexpr int kTextOutsideRoot = 9801;
 constexpr int kTextNotSaved = 9802;
 constexpr int kTextNotRead = 9803;
+constexpr int kTextNoPicture = 9804;
 constexpr int kWindowIcon = 148;
 
 struct IconButton {
@@ -170,6 +172,12 @@ void CDlgDesigner::choosePicture() {
     Qvx_String chosen = root;
     if (!DlgOpenSave(FileDlgMode::Open, chosen, L"bmp", dialString(839) + L" (*.bmp)", dialString(841), this))
         return;
+    // The copy replaces the layout's picture, so a file that does not read
+    // as one is refused before anything is copied.
+    if (paint::readBmpFile(core::hostPath(chosen).string()).isNull()) {
+        ui::messageBox(this, dialString(kTextNoPicture).str(), dialString(837).str(), ui::mb::Ok | ui::mb::IconWarning);
+        return;
+    }
     if (m_data.getName().isEmpty() && !saveLayoutAs())
         return;
     Qvx_String target = root + m_data.getName() + L".bmp";

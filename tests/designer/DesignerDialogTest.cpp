@@ -473,6 +473,21 @@ TEST_F(DesignerDialogTest, ChoosingAPictureForANewLayoutSavesItFirst) {
     EXPECT_EQ(saved.pixelRect(*saved.getControl(0)), (Rect{80, 60, 110, 78}));
 }
 
+TEST_F(DesignerDialogTest, AFileThatIsNoPictureLeavesThePictureAsItWas) {
+    std::string before = library.read("Dialog Templates/Dialog Design/plate.bmp");
+    writeFile("notes.bmp", "not a bitmap");
+    clickItem(1303);
+    chooseFile(L"notes.bmp", /*expectOpen=*/true);
+    answer(ui::id::Ok, dialString(9804).str());
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(d.data().picture().size(), (base::Size{400, 300}));
+        EXPECT_FALSE(d.isModified());
+    });
+    clickItem(ui::id::Ok);
+    EXPECT_TRUE(StartDlgDesigner(plate()));
+    EXPECT_EQ(library.read("Dialog Templates/Dialog Design/plate.bmp"), before);
+}
+
 TEST_F(DesignerDialogTest, OpeningAnotherLayout) {
     Qvx_DlgDesignerData other;
     add(other, CtrlCellCheck, {0, 0, 0, 0}, L"Check");

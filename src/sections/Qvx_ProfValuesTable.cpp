@@ -3,6 +3,7 @@
 #include "core/FileNameCheck.h"
 #include "core/Qvx_MacroLangs.h"
 #include "core/Qvx_Settings.h"
+#include "core/RecordJson.h"
 #include "core/StringHelpers.h"
 #include "core/TableFile.h"
 #include "spreadsheet/Qvx_Spread.h"
@@ -242,4 +243,22 @@ bool Qvx_ProfValuesTable::getFromSS(const Qvx_Spread& spread) {
     prefix = rowHeader;
     rows = std::move(read);
     return true;
+}
+
+nlohmann::json Qvx_ProfValuesTable::toJson() const {
+    return {{"prefix", core::toJson(prefix)},
+            {"title", core::toJson(title)},
+            {"columnNames", core::toJson(columnNames)},
+            {"rows", core::toJson(rows)}};
+}
+
+void Qvx_ProfValuesTable::fromJson(const nlohmann::json& json) {
+    Qvx_ProfValuesTable read(*this);
+    core::RecordReader r(json, "Qvx_ProfValuesTable");
+    r.read("prefix", read.prefix);
+    r.read("title", read.title);
+    r.read("columnNames", read.columnNames);
+    r.read("rows", read.rows);
+    r.finish();
+    *this = std::move(read);
 }

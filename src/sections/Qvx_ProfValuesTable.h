@@ -12,6 +12,8 @@
 #include "core/Qvx_StringArray.h"
 #include "module/Export.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 class Qvx_Spread;
 
 class QVX_EXPORT Qvx_ProfValuesTable {
@@ -77,6 +79,12 @@ public:
     // title stays. False, and nothing changes, for a grid without rows or
     // columns.
     bool getFromSS(const Qvx_Spread& spread);
+
+    // The record form of scripts: {"prefix", "title", "columnNames", "rows"}.
+    // Reading keeps the members left out and changes nothing when a member
+    // is unknown or of the wrong kind (core::RecordError).
+    nlohmann::json toJson() const;
+    void fromJson(const nlohmann::json& json);
 
     friend bool operator==(const Qvx_ProfValuesTable&, const Qvx_ProfValuesTable&) = default;
 

@@ -3,7 +3,10 @@
 #include "ProfTables.h"
 
 #include "core/CommandLine.h"
+#include "core/RecordJson.h"
 #include "core/TranscriptCommandLine.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -176,6 +179,37 @@ TEST_F(ProfValuesTable, RemoveInactiveEntriesKeepsRowsWithoutAFlagOfZero) {
     t.rows = rowsOf({{L"a", L"0"}, {L"0"}, {L"b", L"1"}, {L"c", L"0", L"x"}, {}, {L"d", L"00"}, {L"e", L"0"}});
     t.removeInactiveEntries();
     EXPECT_EQ(t.rows, rowsOf({{L"0"}, {L"b", L"1"}, {}, {L"d", L"00"}}));
+}
+
+TEST_F(ProfValuesTable, RecordFormKeysEveryMemberByName) {
+    const nlohmann::json json = threeHeaSizes().toJson();
+    EXPECT_EQ(json["prefix"], "HEA");
+    EXPECT_EQ(json["title"], "1");
+    EXPECT_EQ(json["columnNames"][3], "English");
+    EXPECT_EQ(json["rows"][1], nlohmann::json({"120", "0", "HEA120", "HEA120", "114"}));
+
+    Qvx_ProfValuesTable read;
+    read.fromJson(json);
+    EXPECT_EQ(read, threeHeaSizes());
+
+    read.fromJson(nlohmann::json::parse(R"({"rows": [["200", "1"]]})"));
+    EXPECT_EQ(read.rows, rowsOf({{L"200", L"1"}}));
+    EXPECT_EQ(read.columnNames, threeHeaSizes().columnNames) << "members left out stay";
+}
+
+TEST_F(ProfValuesTable, ABadRecordFormChangesNothing) {
+    const char* bad[] = {
+        R"({"prefix": "IPE", "sizes": []})",
+        R"({"prefix": "IPE", "rows": ["100", "1"]})",
+        R"({"prefix": "IPE", "title": 1})",
+        R"(["IPE"])",
+    };
+    for (const char* text : bad) {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        Qvx_ProfValuesTable t = threeHeaSizes();
+        EXPECT_THROW(t.fromJson(json), core::RecordError) << json.dump();
+        EXPECT_EQ(t, threeHeaSizes()) << json.dump();
+    }
 }
 
 } // namespace

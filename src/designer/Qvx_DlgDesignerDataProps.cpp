@@ -63,7 +63,9 @@ void Qvx_DlgDesignerData::readProps(int index) {
     auto* types = dialog ? dialog->itemAs<ui::ComboBox>(m_typeFieldId) : nullptr;
     if (!c || !types)
         return;
-    c->type = static_cast<Qvx_ControlType>(types->curSel());
+    // A type without a name in the list shows no selection; it stays as it is.
+    if (types->curSel() >= 0)
+        c->type = static_cast<Qvx_ControlType>(types->curSel());
     c->contents = dialog->itemText(m_contentsFieldId);
     c->setSplitExtComboList(dialog->itemText(m_listFieldId));
 }

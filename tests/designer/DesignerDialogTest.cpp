@@ -342,6 +342,27 @@ TEST_F(DesignerDialogTest, TypingInThePropertyFieldsChangesTheControl) {
     EXPECT_EQ(saved.getControl(0)->getMergedExtComboList(), L"Base;A;B;2;Dimension");
 }
 
+TEST_F(DesignerDialogTest, ACaptionTypedForATypeWithoutANameKeepsTheType) {
+    fs::copy_file(rootPath() / "plate.bmp", rootPath() / "odd.bmp");
+    writeLayout("odd.txt", "I\tnrOfControls\t1\nI\ttype0\t45\nR\ttopLeftX0\t0.1\nR\ttopLeftY0\t0.1\n"
+                           "R\tbottomRightX0\t0.25\nR\tbottomRightY0\t0.2\nS\tcontents0\tOld\n");
+    clickAt({70, 45});
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(d.itemAs<ui::ComboBox>(1005)->curSel(), -1);
+        EXPECT_EQ(d.itemText(1304), L"Old");
+        d.gotoControl(d.item(1304));
+    });
+    input.then([](ui::ScriptedInput& in) { in.push(ui::synth::text(L"New caption")); });
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(d.data().getControl(0)->type, 45);
+        EXPECT_EQ(d.child(A)->text(), L"New caption");
+    });
+    clickItem(ui::id::Ok);
+    answer(ui::id::Yes);
+    StartDlgDesigner(root() + L"odd.txt");
+    EXPECT_NE(library.read("Dialog Templates/Dialog Design/odd.txt").find("I\ttype0\t45\n"), std::string::npos);
+}
+
 TEST_F(DesignerDialogTest, AddCopyAndDeleteThroughTheButtons) {
     clickItem(1300);
     step([](CDlgDesigner& d) {

@@ -136,6 +136,18 @@ TEST(Numbers, RoundToGivesTheNearestMultiple) {
     EXPECT_EQ(ObjectExportRoundTo(17.3, 0), 17.3);
 }
 
+// Decimal steps give the number as written, not its binary neighbour, and a
+// value written as a half rounds away from zero.
+TEST(Numbers, RoundToADecimalStepGivesTheDecimalNumber) {
+    struct Case {
+        double value, step, rounded;
+    } cases[] = {{0.3, 0.1, 0.3},   {0.7, 0.1, 0.7},     {0.35, 0.1, 0.4},  {-0.35, 0.1, -0.4},
+                 {1.15, 0.05, 1.15}, {1.124, 0.05, 1.1}, {2.675, 0.01, 2.68}, {0.34, 0.1, 0.3},
+                 {1e300, 1e-10, 1e300}, {5e-324, 1, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ObjectExportRoundTo(c.value, c.step), c.rounded) << c.value << " to " << c.step;
+}
+
 TEST(Numbers, SortKeepsTiesInOrderAndMovesItemsWithTheirKeys) {
     double keys[] = {0.5, 0.1, 0.5, std::nan(""), 0.1, -1};
     int items[] = {0, 1, 2, 3, 4, 5};

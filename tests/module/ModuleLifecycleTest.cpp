@@ -2,6 +2,7 @@
 // context around launchers.
 
 #include "module/ModuleEntry.h"
+#include "module/ModuleState.h"
 #include "platform/host/HostSession.h"
 #include "smalldlg/MkGridDlgData.h"
 #include "platform/host/SystemRegistry.h"
@@ -50,6 +51,26 @@ TEST_F(ModuleLifecycleTest, UnloadWithoutACommandStackStillCompletes) {
     acrxSysRegistry()->remove(kRegisteredCommandsName);
     EXPECT_EQ(dialogs.unload(), AcRx::kRetOK);
     EXPECT_FALSE(dialogs.isLoaded());
+}
+
+// The check-box pictures come with the initialise message and go with the
+// library; messages the module does not know change nothing and succeed.
+TEST_F(ModuleLifecycleTest, BoxPicturesLiveFromInitialiseToDetach) {
+    ASSERT_TRUE(DllMain(nullptr, kProcessAttach));
+    EXPECT_EQ(module::tickedBoxBitmap(), nullptr);
+    EXPECT_EQ(acrxEntryPoint(static_cast<AcRx::AppMsgCode>(3), nullptr), AcRx::kRetOK);
+    EXPECT_EQ(module::tickedBoxBitmap(), nullptr);
+    ASSERT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, nullptr), AcRx::kRetOK);
+    for (const paint::Bitmap* box : {module::tickedBoxBitmap(), module::emptyBoxBitmap()}) {
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->size(), (base::Size{13, 13}));
+    }
+    EXPECT_NE(module::tickedBoxBitmap()->pixel(7, 5), module::emptyBoxBitmap()->pixel(7, 5)) << "the tick";
+    EXPECT_TRUE(DllMain(nullptr, 2)) << "other reasons succeed";
+    EXPECT_NE(module::tickedBoxBitmap(), nullptr);
+    EXPECT_TRUE(DllMain(nullptr, kProcessDetach));
+    EXPECT_EQ(module::tickedBoxBitmap(), nullptr);
+    EXPECT_EQ(module::emptyBoxBitmap(), nullptr);
 }
 
 // The library's objects are linked into this test too: the launcher can

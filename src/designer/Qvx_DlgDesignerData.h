@@ -108,7 +108,8 @@ public:
     // The control's rectangle in whole pixels, each edge rounded on its own.
     base::Rect pixelRect(const Qvx_DesignerControl& c) const;
 
-    // Takes the control's rectangle from its live window.
+    // Takes the control's rectangle from its live window; false without a
+    // picture, whose size the fractions need.
     bool getSizeFromControl(int index);
     void getSizeFromAllControls();
 

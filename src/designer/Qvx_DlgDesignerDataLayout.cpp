@@ -52,6 +52,10 @@ base::Rect Qvx_DlgDesignerData::pixelRect(const Qvx_DesignerControl& c) const {
 bool Qvx_DlgDesignerData::getSizeFromControl(int index) {
     if (!getDlgPtr() || getNrLiveControls() != m_controls.length() || index < 0 || index >= m_controls.length())
         return false;
+    // Without a picture every window lies at 0 and no fraction can be
+    // computed from it; the stored fractions are kept instead.
+    if (m_pictureWidth <= 0 || m_pictureHeight <= 0)
+        return false;
     ui::Window* window = liveWindow(index);
     if (!window)
         return false;

@@ -509,6 +509,23 @@ TEST_F(DesignerDialogTest, AFileThatIsNoPictureLeavesThePictureAsItWas) {
     EXPECT_EQ(library.read("Dialog Templates/Dialog Design/plate.bmp"), before);
 }
 
+TEST_F(DesignerDialogTest, ALayoutWhosePictureIsMissingKeepsItsPlacesWhenSaved) {
+    fs::remove(rootPath() / "plate.bmp");
+    clickAt({300, 20});
+    step([](CDlgDesigner& d) {
+        EXPECT_TRUE(d.data().picture().isNull());
+        EXPECT_TRUE(d.isModified());
+    });
+    clickItem(ui::id::Ok);
+    answer(ui::id::Yes);
+    EXPECT_TRUE(StartDlgDesigner(plate()));
+    Qvx_DlgDesignerData saved;
+    ASSERT_TRUE(saved.readFromFile(plate(), false));
+    ASSERT_EQ(saved.getNrControls(), 3);
+    EXPECT_EQ(saved.getControl(1)->topLeftX, 0.5);
+    EXPECT_EQ(saved.getControl(1)->bottomRightY, 118.0 / 300);
+}
+
 TEST_F(DesignerDialogTest, OpeningAnotherLayout) {
     Qvx_DlgDesignerData other;
     add(other, CtrlCellCheck, {0, 0, 0, 0}, L"Check");

@@ -26,7 +26,9 @@ Qvx_Spread::~Qvx_Spread() {
 // ---- creation and look ----------------------------------------------------------
 
 void Qvx_Spread::createOver(ui::Dialog* dialog, int controlId, bool exactRect) {
-    ui::Window* placeholder = dialog ? dialog->item(controlId) : nullptr;
+    // A grid that already has its window keeps it, and the other
+    // placeholder stays where it is.
+    ui::Window* placeholder = dialog && !isCreated() ? dialog->item(controlId) : nullptr;
     if (!placeholder)
         return;
     m_parent = dialog->handle();
@@ -58,10 +60,12 @@ bool Qvx_Spread::applyStandardStyle(int style) {
     for (int option : {11, 3, 4, 18})
         setBool(option, true);
     setColorPairB(0xE6E6E6, kButtonFace);
-    const bool list = style == 1;
-    setBool(13, list);
-    setBool(10, !list);
-    setEditEnterAction(list ? 0 : 5);
+    if (style == 1 || style == 0) {
+        const bool list = style == 1;
+        setBool(13, list);
+        setBool(10, !list);
+        setEditEnterAction(list ? 0 : 5);
+    }
     return setBool(8, true);
 }
 

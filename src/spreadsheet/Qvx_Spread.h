@@ -65,9 +65,11 @@ public:
     // Takes the dialog's item controlId as a placeholder and creates the
     // grid in its place with the same id. Without exactRect the rectangle,
     // taken relative to the dialog's window rectangle, moves by (-5, -20).
+    // Nothing happens while the grid still has a window.
     void createOver(ui::Dialog* dialog, int controlId, bool exactRect);
     bool isAttached() const { return m_attached && isCreated(); }
-    // Style 0 is the edit look, 1 the list look.
+    // Style 0 is the edit look, 1 the list look; any other style gets only
+    // the options both looks share.
     bool applyStandardStyle(int style);
 
     // --- Size ---

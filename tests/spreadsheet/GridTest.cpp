@@ -53,7 +53,30 @@ TEST_F(SpreadTest, CreateOverTakesThePlaceholdersPlaceAndId) {
     EXPECT_FALSE(none.isAttached());
 }
 
+// A grid keeps the window it has; once its window went with its dialog, it
+// takes the next dialog's placeholder.
+TEST_F(SpreadTest, CreateOverNeedsAGridWithoutWindow) {
+    Qvx_Spread& g = openGrid(2, 2);
+    std::unique_ptr<RecordingDialog> first = std::move(dialog);
+    RecordingDialog& other = openPlainDialog();
+    ui::Window* placeholder = other.item(kPlaceholder);
+    g.createOver(&other, kPlaceholder, /*exactRect=*/true);
+    EXPECT_EQ(other.item(kPlaceholder), placeholder);
+    EXPECT_EQ(placeholder->className(), L"Static");
+    ASSERT_TRUE(g.isAttached());
+    EXPECT_EQ(g.window()->parent(), first.get());
+    EXPECT_EQ(g.columnCount(), 2);
+    first->destroy();
+    EXPECT_FALSE(g.isAttached());
+    RecordingDialog& third = openPlainDialog();
+    g.createOver(&third, kPlaceholder, /*exactRect=*/true);
+    ASSERT_TRUE(g.isAttached());
+    EXPECT_EQ(third.item(kPlaceholder), g.window());
+    EXPECT_EQ(g.columnCount(), 0);
+}
+
 struct StyleCase {
+    int before; // the style the grid had
     int style;
     bool highlight;
     bool hScroll;
@@ -61,8 +84,11 @@ struct StyleCase {
 };
 
 TEST_F(SpreadTest, StandardStylesSetTheListOrEditLook) {
-    for (const StyleCase& c : {StyleCase{0, false, true, 5}, StyleCase{1, true, false, 0}}) {
+    // Another style leaves the highlight, the scroll bar and Enter as they were.
+    for (const StyleCase& c : {StyleCase{1, 0, false, true, 5}, StyleCase{0, 1, true, false, 0},
+                               StyleCase{1, 2, true, false, 0}}) {
         Qvx_Spread& g = openGrid(2, 2);
+        ASSERT_TRUE(g.applyStandardStyle(c.before));
         ASSERT_TRUE(g.applyStandardStyle(c.style));
         EXPECT_EQ(g.getBool(13), c.highlight);
         EXPECT_EQ(g.getBool(10), c.hScroll);

@@ -2,6 +2,8 @@
 
 #include "SpreadFixture.h"
 
+#include <array>
+
 #include "core/DlgSizeStore.h"
 #include "core/Texts.h"
 #include "platform/grid/GridWindow.h"
@@ -167,6 +169,44 @@ TEST_F(StringGridDialogTest, TheGridFollowsTheWindowSize) {
     });
     thenPress(ui::id::Cancel);
     EXPECT_FALSE(startGridDialog(headers, {}, rows, true, L"", L""));
+}
+
+// The size a user gave the window comes back with the next opening under
+// the same key, with the controls placed for it; the size at opening is the
+// smallest the window takes.
+TEST_F(StringGridDialogTest, TheStoredSizeComesBackUnderItsKey) {
+    auto rows = rowsOf({{L"a", L"1"}});
+    // Distances of the grid's, OK's and the remove button's far edges to the client's.
+    auto margins = [](CDlgStringArray& d) {
+        const base::Rect c = d.clientRect();
+        const base::Rect grid = d.item(CDlgStringArray::kGrid)->windowRect();
+        return std::array<int, 4>{c.right - grid.right, c.bottom - grid.bottom,
+                                  c.bottom - d.item(ui::id::Ok)->windowRect().bottom,
+                                  c.right - d.item(CDlgStringArray::kRemoveRow)->windowRect().right};
+    };
+    base::Size opened;
+    std::array<int, 4> before{};
+    thenInDialog([&](CDlgStringArray& d, ui::ScriptedInput&) {
+        const base::Rect r = d.windowRect();
+        opened = r.size();
+        before = margins(d);
+        EXPECT_EQ(d.minimumTrackSize(), opened);
+        d.setWindowRect({r.left, r.top, r.right + 120, r.bottom + 60});
+    });
+    thenPress(ui::id::Cancel);
+    EXPECT_FALSE(startGridDialog(headers, {}, rows, true, L"SG_GROWN", L""));
+    thenInDialog([&](CDlgStringArray& d, ui::ScriptedInput&) {
+        EXPECT_EQ(d.windowRect().size(), (base::Size{opened.width + 120, opened.height + 60}));
+        EXPECT_EQ(d.minimumTrackSize(), opened);
+        EXPECT_EQ(margins(d), before) << "the controls follow the restored size";
+    });
+    thenPress(ui::id::Cancel);
+    EXPECT_FALSE(startGridDialog(headers, {}, rows, true, L"SG_GROWN", L""));
+    thenInDialog([&](CDlgStringArray& d, ui::ScriptedInput&) {
+        EXPECT_EQ(d.windowRect().size(), opened) << "another key keeps the template's size";
+    });
+    thenPress(ui::id::Cancel);
+    EXPECT_FALSE(startGridDialog(headers, {}, rows, true, L"SG_OTHER", L""));
 }
 
 } // namespace

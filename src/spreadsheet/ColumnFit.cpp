@@ -1,13 +1,18 @@
 #include "spreadsheet/ColumnFit.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <climits>
+#include <unordered_map>
 
 namespace {
 
 constexpr int kHeader = -32767;
 
-int shareOf(int rest, int slots) { return slots > 0 ? rest / slots : rest; }
+// Widths are worked out in 64 bits, so that no count or width a caller
+// passes overflows, and set as the nearest int.
+int toPixels(long long width) { return static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX)); }
+
+int shareOf(long long rest, long long slots) { return toPixels(slots > 0 ? rest / slots : rest); }
 
 void setRange(std::vector<ColumnWidth>& out, int first, int last, int pixels) {
     for (int c = first; c <= last; ++c)
@@ -25,7 +30,7 @@ std::vector<ColumnWidth> fitToWindowWidths(const FitArea& area, bool firstFixed,
     if (share < fixed || fixed <= 0) {
         setRange(out, 1, c, share);
     } else {
-        share = shareOf(area.width - fixed, area.slots() - 1);
+        share = shareOf(static_cast<long long>(area.width) - fixed, area.slots() - 1);
         if (firstFixed) {
             out.push_back({1, fixed});
             setRange(out, 2, c, share);
@@ -43,10 +48,11 @@ std::vector<ColumnWidth> fitByPercentWidths(const FitArea& area, int count, int 
     const int c = area.columns;
     if (c <= 0)
         return out;
-    const int n = std::abs(count);
-    const int special = n > 0 ? static_cast<int>(double(area.width) * percent / 100.0 / n) : 0;
+    const long long n = count < 0 ? -static_cast<long long>(count) : count;
+    const double exact = n > 0 ? double(area.width) * percent / 100.0 / double(n) : 0.0;
+    const int special = static_cast<int>(std::clamp<double>(exact, INT_MIN, INT_MAX));
     const int others = shareOf(area.width - special * n, area.slots() - n);
-    const int m = std::min(n, c);
+    const int m = static_cast<int>(std::min<long long>(n, c));
     if (count > 0) {
         setRange(out, 1, m, special);
         setRange(out, m + 1, c, others);
@@ -66,7 +72,7 @@ std::vector<ColumnWidth> fitAroundFixedWidths(const FitArea& area, int column, i
         return out;
     if (column == kHeader)
         column = 0;
-    const int share = shareOf(area.width - width, area.slots() - 1);
+    const int share = shareOf(static_cast<long long>(area.width) - width, area.slots() - 1);
     if (column >= 0 && column <= c)
         out.push_back({column, width});
     for (int i = 1; i <= c; ++i)
@@ -84,15 +90,17 @@ std::vector<ColumnWidth> fitFixedListWidths(const FitArea& area, const AcArray<i
     if (c <= 0)
         return out;
     const int n = std::min(columns.length(), widths.length());
-    int reserved = 0;
+    long long reserved = 0;
     for (int i = 0; i < n; ++i)
         reserved += widths[i];
-    // The position of each index in the list, -1 when it is not listed.
+    // Where each column is first found in the list, the header column as 0.
+    std::unordered_map<int, int> firstAt;
+    firstAt.reserve(static_cast<std::size_t>(columns.length()));
+    for (int i = 0; i < columns.length(); ++i)
+        firstAt.try_emplace(columns[i] == kHeader ? 0 : columns[i], i);
     auto position = [&](int index) {
-        for (int i = 0; i < columns.length(); ++i)
-            if (columns[i] == index || (index == 0 && columns[i] == kHeader))
-                return i;
-        return -1;
+        auto it = firstAt.find(index);
+        return it == firstAt.end() ? -1 : it->second;
     };
     std::vector<int> indices;
     if (area.rowHeaders)
@@ -104,7 +112,7 @@ std::vector<ColumnWidth> fitFixedListWidths(const FitArea& area, const AcArray<i
     for (int index : indices)
         positions.push_back(position(index));
     if (area.slots() > n) {
-        const int share = (area.width - reserved) / (area.slots() - n);
+        const int share = shareOf(area.width - reserved, area.slots() - n);
         for (std::size_t i = 0; i < indices.size(); ++i)
             if (positions[i] < 0)
                 out.push_back({indices[i], share});

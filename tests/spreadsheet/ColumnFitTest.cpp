@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 
 namespace {
@@ -68,7 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {{1, 320}, {2, 70}, {3, 320}}},
         FitCase{"fixedListPositionBeyondTheWidthsIsSkipped",
                 fitFixedListWidths({400, 3, false}, list({1, 3}), list({100})), {{1, 100}, {2, 150}}},
-        FitCase{"noColumnsSetsNothing", fitToWindowWidths({400, 0, true}, true, -1), {}}),
+        FitCase{"fixedListHeaderFirstFoundAsZero",
+                fitFixedListWidths({400, 2, true}, list({0, -32767, 1}), list({40, 90})), {{0, 40}, {2, 270}}},
+        FitCase{"noColumnsSetsNothing", fitToWindowWidths({400, 0, true}, true, -1), {}},
+        // Counts and widths at the ends of the int range: worked out without
+        // overflow, each width the nearest int.
+        FitCase{"mostNegativeCount", fitByPercentWidths({400, 4, false}, INT_MIN, 50),
+                {{1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+        FitCase{"largestPercent", fitByPercentWidths({400, 4, false}, 1, INT_MAX),
+                {{1, INT_MAX}, {2, (400 - INT_MAX) / 3}, {3, (400 - INT_MAX) / 3}, {4, (400 - INT_MAX) / 3}}},
+        FitCase{"mostNegativeFixedWidth", fitAroundFixedWidths({400, 2, false}, 1, INT_MIN),
+                {{1, INT_MIN}, {2, INT_MAX}}},
+        FitCase{"fixedListWidthsBeyondTheWindow",
+                fitFixedListWidths({400, 3, false}, list({1, 2}), list({INT_MAX, INT_MAX})),
+                {{1, INT_MAX}, {2, INT_MAX}, {3, INT_MIN}}}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 // With row headers, C columns and W / (C + 1) of at least 20, a fixed last

@@ -5,6 +5,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ScriptedInput.h"
+#include "platform/grid/GridWindow.h"
 #include "spreadsheet/Qvx_Spread.h"
 
 #include <memory>
@@ -40,6 +42,23 @@ protected:
         return text;
     }
 
+    // A user's click on a cell, and typing into it.
+    void click(int column, int row) {
+        grid::GridWindow* w = spread.window();
+        ASSERT_NE(w, nullptr);
+        const base::Rect r = w->revealCell(column, row);
+        ASSERT_FALSE(r.isEmpty()) << column << ", " << row;
+        input.push(ui::synth::click(w->clientToScreen(r.center())));
+        ui::runQueued(input);
+    }
+    void type(int column, int row, const std::wstring& text) {
+        click(column, row);
+        input.push(ui::synth::text(text));
+        input.push(ui::synth::key(ui::vk::Return));
+        ui::runQueued(input);
+    }
+
+    ui::ScriptedInput input;
     std::unique_ptr<ui::Dialog> dialog;
     Qvx_Spread spread;
 };
@@ -84,6 +103,19 @@ TEST_F(GridOnADialog, AndBackKeepsPrefixColumnNamesAndPadsTheRows) {
     EXPECT_EQ(back.rows, rowsOf({{L"100", L"1", L"HEA100", L"HEA100", L"96"},
                                  {L"120", L"0", L"", L"", L""},
                                  {L"140", L"yes", L"", L"", L""}}));
+}
+
+TEST_F(GridOnADialog, TheUsersEditsComeBackWithTheTable) {
+    ASSERT_TRUE(threeHeaSizes().setToSS(spread));
+    click(2, 1);
+    type(5, 3, L"140");
+    Qvx_ProfValuesTable back;
+    ASSERT_TRUE(back.getFromSS(spread));
+    EXPECT_EQ(back.rows[0][1].str(), L"0") << "a click on the ticked box deactivates the size";
+    EXPECT_EQ(back.rows[2][4].str(), L"140");
+    Qvx_StringArray active;
+    back.getFilteredSysNames(active);
+    EXPECT_EQ(active, (Qvx_StringArray{L"HEA-140"}));
 }
 
 TEST_F(GridOnADialog, RowsLongerThanTheColumnNamesLoseNoCell) {

@@ -185,7 +185,14 @@ void CDlgDesigner::choosePicture() {
     if (!std::filesystem::equivalent(core::hostPath(chosen), core::hostPath(target), error) &&
         !copyLayoutPicture(chosen, target))
         return; // the layout keeps the picture it has
+    bool hadPicture = !m_data.picture().isNull();
     m_data.attachBitmap(target);
+    // Without a picture the windows lay at 0; the first picture gives the
+    // stored fractions their places.
+    if (!hadPicture) {
+        m_data.redrawAllControls();
+        m_data.updatePropsOfCurSel();
+    }
     changed();
 }
 

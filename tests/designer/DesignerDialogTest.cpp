@@ -526,6 +526,25 @@ TEST_F(DesignerDialogTest, ALayoutWhosePictureIsMissingKeepsItsPlacesWhenSaved) 
     EXPECT_EQ(saved.getControl(1)->bottomRightY, 118.0 / 300);
 }
 
+TEST_F(DesignerDialogTest, APictureChosenForALayoutWithoutOnePlacesItsControls) {
+    fs::rename(rootPath() / "plate.bmp", library.path() / "drawing.bmp");
+    clickItem(1303);
+    chooseFile((library.path() / "drawing.bmp").wstring(), /*expectOpen=*/true);
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(d.data().picture().size(), (base::Size{400, 300}));
+        EXPECT_EQ(rectOf(d, B), (Rect{200, 100, 260, 118}));
+        EXPECT_TRUE(d.isModified());
+    });
+    clickAt({230, 109});
+    step([](CDlgDesigner& d) { EXPECT_EQ(selection(d), (std::vector<int>{B})); });
+    clickItem(ui::id::Ok);
+    answer(ui::id::Yes);
+    EXPECT_TRUE(StartDlgDesigner(plate()));
+    Qvx_DlgDesignerData saved;
+    ASSERT_TRUE(saved.readFromFile(plate(), true));
+    EXPECT_EQ(saved.pixelRect(*saved.getControl(1)), (Rect{200, 100, 260, 118}));
+}
+
 TEST_F(DesignerDialogTest, OpeningAnotherLayout) {
     Qvx_DlgDesignerData other;
     add(other, CtrlCellCheck, {0, 0, 0, 0}, L"Check");

@@ -18,7 +18,7 @@ constexpr std::uint32_t kComboStyle = 0x100000;
 constexpr std::uint32_t kComboEditable = 0x2;
 constexpr std::uint32_t kCheckStyle = 768;
 constexpr int kPictureBitmap = 6;
-constexpr int kBorderAll = 2; // the border type the check cells get
+constexpr int kBorderRight = 2; // the edge the check cells get a line on
 constexpr int kBorderStyle = 6;
 
 Qvx_String numberText(double x) { return Qvx_String(x, 2, false); }
@@ -217,7 +217,7 @@ bool Qvx_Spread::applyCheckType(int c1, int r1, int c2, int r2, bool border) {
     setTypeCheckBox(&type, kCheckStyle, Qvx_String(), {empty, ticked, empty, ticked, {}, {}});
     const bool applied = setCellTypeRange(c1, r1, c2, r2, &type);
     if (border)
-        setBorderRange(c1, r1, c2, r2, kBorderAll, kBorderStyle, 0);
+        setBorderRange(c1, r1, c2, r2, kBorderRight, kBorderStyle, 0);
     return applied;
 }
 

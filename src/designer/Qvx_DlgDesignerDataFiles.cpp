@@ -119,8 +119,10 @@ bool Qvx_DlgDesignerData::writeToFile(const Qvx_String& path) {
     list.setProperty(kCountKey, m_controls.length());
     for (int i = 0; i < m_controls.length(); ++i)
         m_controls[i].setToPropList(list, i);
-    if (!list.writeToFile(path))
+    if (!list.writeToFile(path)) {
+        m_name = oldName; // nothing was saved under the new name
         return false;
+    }
     // The picture follows only a layout that was written, so that a failed
     // save leaves the previous layout with its own picture. A failed copy
     // does not undo the save: the layout keeps the picture it had there.

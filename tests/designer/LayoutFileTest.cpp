@@ -155,6 +155,12 @@ TEST_F(LayoutFileTest, FailedWriteReportsAndKeepsThePreviousFile) {
     EXPECT_FALSE(data.writeToFile(root() + L"plate.txt"));
     core::FileFaults::clear();
     EXPECT_EQ(library.read("Dialog Templates/Dialog Design/plate.txt"), before);
+    // A layout that could not be saved under another name keeps its own.
+    core::FileFaults::failNth(core::FileOp::Write, 1, ENOSPC);
+    EXPECT_FALSE(data.writeToFile(root() + L"renamed.txt"));
+    core::FileFaults::clear();
+    EXPECT_EQ(data.getName(), L"plate");
+    EXPECT_FALSE(fs::exists(rootPath() / "renamed.txt"));
 }
 
 TEST_F(LayoutFileTest, SavingUnderANewNameCopiesThePicture) {

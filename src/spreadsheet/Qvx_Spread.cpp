@@ -14,6 +14,14 @@ constexpr int kHeaderTextStyle = 140;
 constexpr std::uint32_t kButtonFace = 0x8000000B;
 constexpr int kEditChangeMessage = 0x517;
 
+// The header cells of the range become static text before the fitting to
+// text measures them.
+void makeHeaderStatic(Qvx_Spread& grid, int c1, int r1, int c2, int r2) {
+    grid::SS_CELLTYPE header;
+    grid.setTypeStaticText(&header, kHeaderTextStyle);
+    grid.setCellTypeRange(c1, r1, c2, r2, &header);
+}
+
 } // namespace
 
 Qvx_Spread::Qvx_Spread() = default;
@@ -190,11 +198,8 @@ bool Qvx_Spread::fitRowToText(int row) {
 bool Qvx_Spread::fitColumnWidthsToText() {
     if (!isAttached())
         return false;
-    grid::SS_CELLTYPE header;
-    setTypeStaticText(&header, kHeaderTextStyle);
-    setCellTypeRange(0, kHeader, -1, kHeader, &header);
-    const int cols = columnCount();
-    for (int c = 1; c <= cols; ++c)
+    makeHeaderStatic(*this, 0, kHeader, -1, kHeader);
+    for (int c = 1, cols = columnCount(); c <= cols; ++c)
         fitColumnToText(c);
     return true;
 }
@@ -202,11 +207,8 @@ bool Qvx_Spread::fitColumnWidthsToText() {
 bool Qvx_Spread::fitRowHeightsToText() {
     if (!isAttached())
         return false;
-    grid::SS_CELLTYPE header;
-    setTypeStaticText(&header, kHeaderTextStyle);
-    setCellTypeRange(kHeader, 0, kHeader, -1, &header);
-    const int rows = rowCount();
-    for (int r = 1; r <= rows; ++r)
+    makeHeaderStatic(*this, kHeader, 0, kHeader, -1);
+    for (int r = 1, rows = rowCount(); r <= rows; ++r)
         fitRowToText(r);
     return true;
 }

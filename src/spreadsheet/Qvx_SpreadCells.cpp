@@ -23,6 +23,18 @@ constexpr int kBorderStyle = 6;
 
 Qvx_String numberText(double x) { return Qvx_String(x, 2, false); }
 
+// Appends the texts of `count` cells from (column, row) on, each a step of
+// (dc, dr) from the one before; a cell that cannot be read gives "".
+void appendCells(const TSpread& grid, int column, int row, int dc, int dr, int count, int kind,
+                 Qvx_StringArray& texts) {
+    Qvx_String text;
+    for (int i = 0; i < count; ++i, column += dc, row += dr) {
+        if (!grid.getCellText(column, row, kind, text))
+            text = Qvx_String();
+        texts.append(text);
+    }
+}
+
 } // namespace
 
 bool Qvx_Spread::validColumn(int column) const {
@@ -90,13 +102,7 @@ bool Qvx_Spread::getColumnTexts(int column, Qvx_StringArray& texts, int kind) co
     texts.removeAll();
     if (!validColumn(column))
         return false;
-    const int rows = rowCount();
-    Qvx_String text;
-    for (int r = 1; r <= rows; ++r) {
-        if (!TSpread::getCellText(column, r, kind, text))
-            text = Qvx_String();
-        texts.append(text);
-    }
+    appendCells(*this, column, 1, 0, 1, rowCount(), kind, texts);
     return true;
 }
 
@@ -148,13 +154,7 @@ bool Qvx_Spread::getRowTexts(int row, Qvx_StringArray& texts) const {
     texts.removeAll();
     if (!validRow(row))
         return false;
-    const int cols = columnCount();
-    Qvx_String text;
-    for (int c = 1; c <= cols; ++c) {
-        if (!TSpread::getCellText(c, row, kValueKind, text))
-            text = Qvx_String();
-        texts.append(text);
-    }
+    appendCells(*this, 1, row, 1, 0, columnCount(), kValueKind, texts);
     return true;
 }
 

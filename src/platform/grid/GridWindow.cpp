@@ -338,10 +338,7 @@ bool GridWindow::loadFromFile(const std::string& path) {
     closeEditor();
     if (!SheetFile::load(m_sheet, path))
         return false;
-    m_topRow = 1;
-    m_leftColumn = 1;
-    relayout();
-    repaint();
+    showFromTheStart();
     return true;
 }
 
@@ -352,11 +349,15 @@ bool GridWindow::reset() {
     closeDrop(std::nullopt);
     if (!m_sheet.reset())
         return false;
+    showFromTheStart();
+    return true;
+}
+
+void GridWindow::showFromTheStart() {
     m_topRow = 1;
     m_leftColumn = 1;
     relayout();
     repaint();
-    return true;
 }
 
 // --- ui::CellView ------------------------------------------------------------

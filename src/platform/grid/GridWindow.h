@@ -164,6 +164,8 @@ private:
     void scrollTo(int topRow, int leftColumn);
     void ensureVisible(int col, int row);
     void repaint();
+    // Scrolls back to the first row and column after the sheet was replaced.
+    void showFromTheStart();
     bool hasGridFocus() const;
 
     // Selection.

@@ -307,7 +307,9 @@ std::string Sheet::shownText(int col, int row) const {
             return base::toUtf8(type.items[static_cast<std::size_t>(index)]);
         return {};
     }
-    return value.toText();
+    // Only a number type formats a stored number; other cells show their
+    // text as it was written ("007" stays "007").
+    return cell->formula != kNoFormula ? value.toText() : cell->text;
 }
 
 bool Sheet::read(int col, int row, ReadKind kind, std::wstring& out) const {

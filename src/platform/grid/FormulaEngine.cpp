@@ -165,7 +165,9 @@ void FormulaEngine::changed(std::vector<std::uint32_t>& work) {
 // Marks the given formulas and everything that depends on them out of date.
 // A formula already out of date has out-of-date dependents, so the walk
 // stops there; one being evaluated right now is stamped, so that it stays
-// out of date when its evaluation ends.
+// out of date when its evaluation ends, except the one whose callback made
+// the change: running it again would only repeat the change (a lookup that
+// writes into a cell it names as an argument would write without end).
 void FormulaEngine::markDirtyFrom(std::vector<std::uint32_t>& work, std::vector<std::uint32_t>& newlyDirty) {
     while (!work.empty()) {
         std::uint32_t id = work.back();
@@ -174,7 +176,7 @@ void FormulaEngine::markDirtyFrom(std::vector<std::uint32_t>& work, std::vector<
         if (!rec.alive)
             continue;
         if (rec.dirty) {
-            if (rec.visiting) {
+            if (rec.visiting && id != m_computing) {
                 ++rec.stamp;
                 newlyDirty.push_back(id);
             }
@@ -243,6 +245,7 @@ bool FormulaEngine::calculate(std::vector<std::uint32_t> roots) {
                 rec->visiting = false;
         m_pending.clear();
         m_busy = false;
+        m_computing = kNoFormula;
         releaseGraveyard();
         throw;
     }
@@ -306,7 +309,9 @@ void FormulaEngine::pushPrecedents(std::uint32_t id, std::vector<Frame>& stack) 
 void FormulaEngine::compute(std::uint32_t id) {
     m_reentered = false;
     Record& rec = *m_records[id];
+    m_computing = id;
     Value value = rec.circular ? Value::fromError(ErrorCode::Circular) : m_interpreter.evaluate(rec.code);
+    m_computing = kNoFormula;
     ++m_evaluations;
     // The callback of a custom function may have replaced this very formula.
     Record& after = *m_records[id];

@@ -9,7 +9,8 @@
 // function may recalculate other sheets); a request to recalculate this sheet
 // while it is calculating is refused and the formula whose callback made it
 // gets #CIRC!. Cell changes made during a calculation are recalculated after
-// it, in a bounded number of passes.
+// it, in a bounded number of passes; the formula whose callback made a change
+// is not run again for it.
 
 #include "platform/grid/CellStore.h"
 #include "platform/grid/CustomFunctions.h"
@@ -119,6 +120,8 @@ private:
     FormulaInterpreter m_interpreter;
     FormulaParser m_parser;
     RefStyle m_refStyle = RefStyle::Default;
+    // The formula whose evaluation is running (its callbacks may change cells).
+    std::uint32_t m_computing = kNoFormula;
     bool m_autoRecalc = true;
     bool m_busy = false;
     bool m_reentered = false;

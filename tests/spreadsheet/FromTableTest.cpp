@@ -127,6 +127,23 @@ TEST_F(FromTableTest, ThreeArgumentsWriteTheTextIntoTheCallingGridAndLeaveNoResu
     EXPECT_EQ(printed().find(L"Result is"), std::wstring::npos) << printed();
 }
 
+// The target is one of the formula's own arguments: the write must not
+// start the lookup (and its dialog) over, but the target's readers follow.
+TEST_F(FromTableTest, WithAutomaticCalculationAWriteIntoTheTargetOpensOneDialog) {
+    const Qvx_String file = writeProfiles();
+    thenClick(CFormula::kAutoCalculate);
+    thenTypeCell(8, 5, L"=G5&\"!\"");
+    thenTypeCell(kFormulaColumn, 1, fromTable(file, L"A3, G5"));
+    thenCloseNested(2);
+    thenCheck([](CFormula& d) {
+        EXPECT_EQ(d.mode(), CFormula::OpenAndRecalculate) << "a second lookup dialog opened";
+        EXPECT_EQ(shown(d, 7, 5), L"HEA 200");
+        EXPECT_EQ(shown(d, 8, 5), L"HEA 200!");
+    });
+    thenClick(ui::id::Ok);
+    runFormula(L"");
+}
+
 TEST_F(FromTableTest, ATextTheTargetCellsTypeRefusesIsStillWritten) {
     const Qvx_String file = writeProfiles();
     lookUpThroughDialog(fromTable(file, L"A1, C5"), [](CFormula& d) { EXPECT_EQ(shown(d, 3, 5), L"IPE 100"); });

@@ -65,8 +65,8 @@ public:
     bool readFromFile(const Qvx_String& path, bool withPicture);
     // Copies the picture of the old name beside the new file and writes the
     // layout with every rectangle taken from its live window. False, with
-    // nothing written, for a path outside the root folder, and when the
-    // file could not be written.
+    // nothing written, for a path outside the root folder or more than
+    // kMaxControls controls, and when the file could not be written.
     bool writeToFile(const Qvx_String& path);
 
     // ---- controls ----

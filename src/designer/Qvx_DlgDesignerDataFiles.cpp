@@ -108,6 +108,9 @@ bool copyLayoutPicture(const Qvx_String& source, const Qvx_String& target) {
 }
 
 bool Qvx_DlgDesignerData::writeToFile(const Qvx_String& path) {
+    // A file that readFromFile would refuse is not written.
+    if (m_controls.length() > kMaxControls)
+        return false;
     Qvx_String oldName = m_name;
     if (!getNameFromFile(path, m_name))
         return false;

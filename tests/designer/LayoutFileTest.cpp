@@ -163,6 +163,24 @@ TEST_F(LayoutFileTest, FailedWriteReportsAndKeepsThePreviousFile) {
     EXPECT_FALSE(fs::exists(rootPath() / "renamed.txt"));
 }
 
+TEST_F(LayoutFileTest, MoreControlsThanAFileMayHoldAreNotWritten) {
+    Qvx_DlgDesignerData data;
+    fill(data);
+    ASSERT_TRUE(data.writeToFile(root() + L"plate.txt"));
+    std::string before = library.read("Dialog Templates/Dialog Design/plate.txt");
+    while (data.getNrControls() <= Qvx_DlgDesignerData::kMaxControls) {
+        Qvx_DesignerControl c;
+        data.append(c);
+    }
+    EXPECT_FALSE(data.writeToFile(root() + L"plate.txt"));
+    EXPECT_EQ(library.read("Dialog Templates/Dialog Design/plate.txt"), before);
+    data.removeControl(0);
+    EXPECT_TRUE(data.writeToFile(root() + L"plate.txt")); // the limit itself is written and read back
+    Qvx_DlgDesignerData again;
+    EXPECT_TRUE(again.readFromFile(root() + L"plate.txt", false));
+    EXPECT_EQ(again.getNrControls(), Qvx_DlgDesignerData::kMaxControls);
+}
+
 TEST_F(LayoutFileTest, SavingUnderANewNameCopiesThePicture) {
     writePicture("plate.bmp", picture(40, 30));
     writePicture("other/copy.bmp", picture(8, 8)); // replaced

@@ -53,6 +53,22 @@ TEST_F(ModuleLifecycleTest, UnloadWithoutACommandStackStillCompletes) {
     EXPECT_FALSE(dialogs.isLoaded());
 }
 
+// Unloading closes the open modeless windows, newest first, also when the
+// host has no command stack to remove the group from.
+TEST_F(ModuleLifecycleTest, UnloadClosesModelessWindowsNewestFirst) {
+    for (bool withStack : {true, false}) {
+        if (!withStack)
+            acrxSysRegistry()->remove(kRegisteredCommandsName);
+        std::vector<int> closed;
+        module::registerModelessCloser([&closed] { closed.push_back(1); });
+        int second = module::registerModelessCloser([&closed] { closed.push_back(2); });
+        module::registerModelessCloser([&closed] { closed.push_back(3); });
+        module::unregisterModelessCloser(second);
+        EXPECT_EQ(acrxEntryPoint(AcRx::kUnloadAppMsg, nullptr), AcRx::kRetOK);
+        EXPECT_EQ(closed, (std::vector<int>{3, 1})) << "with a command stack: " << withStack;
+    }
+}
+
 // The check-box pictures come with the initialise message and go with the
 // library; messages the module does not know change nothing and succeed.
 TEST_F(ModuleLifecycleTest, BoxPicturesLiveFromInitialiseToDetach) {

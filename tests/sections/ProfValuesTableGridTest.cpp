@@ -130,6 +130,33 @@ TEST_F(GridOnADialog, RowsLongerThanTheColumnNamesLoseNoCell) {
     EXPECT_EQ(back.columnNames[5].str(), L"");
 }
 
+TEST_F(GridOnADialog, NarrowTablesKeepTheirWidth) {
+    struct Case {
+        const char* what;
+        Qvx_StringArray columns;
+        Qvx_Array<Qvx_StringArray> rows;
+        int gridColumns;
+    } cases[] = {
+        {"one column, no active flag", {L"SysName"}, rowsOf({{L"100"}, {L"120"}}), 1},
+        {"rows without cells and no column names", {}, rowsOf({{}, {}}), 0},
+    };
+    for (const Case& c : cases) {
+        Qvx_ProfValuesTable shown;
+        shown.prefix = L"PL";
+        shown.columnNames = c.columns;
+        shown.rows = c.rows;
+        ASSERT_TRUE(shown.setToSS(spread)) << c.what;
+        EXPECT_EQ(spread.columnCount(), c.gridColumns) << c.what;
+        EXPECT_EQ(spread.rowCount(), c.rows.length()) << c.what;
+        if (c.gridColumns == 0)
+            continue;
+        Qvx_ProfValuesTable back;
+        ASSERT_TRUE(back.getFromSS(spread)) << c.what;
+        EXPECT_EQ(back.rows, c.rows) << c.what;
+        EXPECT_EQ(back.columnNames, c.columns) << c.what;
+    }
+}
+
 TEST_F(GridOnADialog, AnEmptyTableLeavesAnEmptyGridAndAnEmptyGridNoTable) {
     ASSERT_TRUE(threeHeaSizes().setToSS(spread));
     Qvx_ProfValuesTable empty = threeHeaSizes();

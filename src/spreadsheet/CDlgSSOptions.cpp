@@ -1,6 +1,7 @@
 #include "spreadsheet/CDlgSSOptions.h"
 
 #include "core/Texts.h"
+#include "platform/grid/CellRef.h"
 #include "platform/grid/GridWindow.h"
 
 #include <algorithm>
@@ -18,6 +19,23 @@ Qvx_String nameAt(const Qvx_StringArray& edited, const Qvx_StringArray& given, i
     if (i < edited.length())
         return edited[i];
     return i < given.length() ? given[i] : Qvx_String();
+}
+
+// Fills the first `count` cells of a preview; `cellOf` maps the position to
+// (column, row). A preview's new cells are empty (lowering a count drops
+// the cells beyond it) and its old ones hold their names already, so empty
+// names are not written: filling costs the names, not the count.
+template <class CellOf>
+void fillPreview(TSpread& preview, int count, CellOf cellOf, const Qvx_StringArray& edited,
+                 const Qvx_StringArray& given) {
+    const int named = std::min(count, std::max(edited.length(), given.length()));
+    for (int i = 0; i < named; ++i) {
+        const Qvx_String name = nameAt(edited, given, i);
+        if (name.isEmpty())
+            continue;
+        auto [col, row] = cellOf(i);
+        preview.setData(col, row, name);
+    }
 }
 
 // One preview cell per name; `cellOf` maps the position to (column, row).
@@ -62,8 +80,8 @@ void CDlgSSOptions::setUpColumnPreview() {
     m_columnPreview.setMaxRows(1);
     setPreviewOptions(m_columnPreview, true);
     m_columnPreview.setRowHeightInPixels(1, headerRowHeight);
-    for (int i = 0; i < columnCount; ++i)
-        m_columnPreview.setData(i + 1, 1, nameAt(m_editedColumnNames, columnNames, i));
+    fillPreview(m_columnPreview, columnCount, [](int i) { return std::pair{i + 1, 1}; }, m_editedColumnNames,
+                columnNames);
 }
 
 void CDlgSSOptions::setUpRowPreview() {
@@ -71,8 +89,7 @@ void CDlgSSOptions::setUpRowPreview() {
     m_rowPreview.setMaxRows(rowCount);
     setPreviewOptions(m_rowPreview, false);
     m_rowPreview.setColWidthInPixels(1, headerColumnWidth);
-    for (int i = 0; i < rowCount; ++i)
-        m_rowPreview.setData(1, i + 1, nameAt(m_editedRowNames, rowNames, i));
+    fillPreview(m_rowPreview, rowCount, [](int i) { return std::pair{1, i + 1}; }, m_editedRowNames, rowNames);
 }
 
 void CDlgSSOptions::saveColumnPreview() {
@@ -88,8 +105,12 @@ void CDlgSSOptions::saveRowPreview() {
 }
 
 // The edit's number; text that is no number gives 0, and so does a
-// negative count.
+// negative number.
 int CDlgSSOptions::editValue(int id) const { return std::max(0, Qvx_String(itemText(id)).toInt()); }
+
+// A count the grid cannot hold is taken as the largest it can, so that the
+// preview, the names and the grid agree.
+int CDlgSSOptions::countValue(int id, int limit) const { return std::min(editValue(id), limit); }
 
 void CDlgSSOptions::onCommand(const ui::CommandEvent& e) {
     if (e.code != ui::notify::Change) {
@@ -98,12 +119,12 @@ void CDlgSSOptions::onCommand(const ui::CommandEvent& e) {
     }
     switch (e.id) {
     case kColumnCount:
-        columnCount = editValue(kColumnCount);
+        columnCount = countValue(kColumnCount, grid::kMaxColumns);
         saveColumnPreview();
         setUpColumnPreview();
         break;
     case kRowCount:
-        rowCount = editValue(kRowCount);
+        rowCount = countValue(kRowCount, grid::kMaxRows);
         saveRowPreview();
         setUpRowPreview();
         break;
@@ -145,15 +166,20 @@ bool editGridOptions(TSpread& grid) {
         grid.getCellText(kHeader, r, kValueKind, text);
         dialog.rowNames.append(text);
     }
+    const int oldColumns = dialog.columnCount, oldRows = dialog.rowCount;
     if (dialog.doModal(grid.window() ? grid.window()->topLevel() : nullptr) != ui::id::Ok)
         return false;
     grid.setMaxCols(dialog.columnCount);
     grid.setMaxRows(dialog.rowCount);
     grid.setColWidthInPixels(kHeader, dialog.headerColumnWidth);
     grid.setRowHeightInPixels(kHeader, dialog.headerRowHeight);
+    // The header cells of new lines are empty already: only their names that
+    // are not empty are written.
     for (int r = 0; r < dialog.rowNames.length(); ++r)
-        grid.setData(kHeader, r + 1, dialog.rowNames[r]);
+        if (r < oldRows || !dialog.rowNames[r].isEmpty())
+            grid.setData(kHeader, r + 1, dialog.rowNames[r]);
     for (int c = 0; c < dialog.columnNames.length(); ++c)
-        grid.setData(c + 1, kHeader, dialog.columnNames[c]);
+        if (c < oldColumns || !dialog.columnNames[c].isEmpty())
+            grid.setData(c + 1, kHeader, dialog.columnNames[c]);
     return grid.setBool(kChangedMark, true);
 }

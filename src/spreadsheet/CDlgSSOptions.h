@@ -45,6 +45,7 @@ private:
     void saveColumnPreview();
     void saveRowPreview();
     int editValue(int id) const;
+    int countValue(int id, int limit) const;
 
     Qvx_StringArray m_editedColumnNames;
     Qvx_StringArray m_editedRowNames;

@@ -4,6 +4,7 @@
 #include "SpreadFixture.h"
 
 #include "core/Texts.h"
+#include "platform/grid/CellRef.h"
 #include "platform/grid/GridWindow.h"
 #include "platform/ui/Application.h"
 #include "spreadsheet/CDlgSSOptions.h"
@@ -144,6 +145,24 @@ TEST_F(OptionsDialogTest, ACountThatIsNoNumberGivesAnEmptyPreview) {
     thenPress(ui::id::Ok);
     ASSERT_TRUE(editGridOptions(*grid));
     EXPECT_EQ(grid->columnCount(), 2);
+}
+
+// Counts beyond what a grid can hold are taken as the largest it can, in
+// the preview and in the grid alike; the names typed so far stay.
+TEST_F(OptionsDialogTest, ACountBeyondTheGridsLimitIsTakenAsTheLimit) {
+    Qvx_Spread& g = namedGrid();
+    thenType(CDlgSSOptions::kColumnCount, L"99999999");
+    thenCheck([](CDlgSSOptions& d) {
+        int cols = -1;
+        d.columnPreview().getMaxCols(cols);
+        EXPECT_EQ(cols, grid::kMaxColumns);
+        EXPECT_EQ(previewTexts(d.columnPreview(), true)[1], L"B");
+    });
+    thenPress(ui::id::Ok);
+    ASSERT_TRUE(editGridOptions(g));
+    EXPECT_EQ(g.columnCount(), grid::kMaxColumns);
+    EXPECT_EQ(cell(3, Qvx_Spread::kHeader, 3), L"C");
+    EXPECT_EQ(cell(grid::kMaxColumns, Qvx_Spread::kHeader, 3), L"");
 }
 
 } // namespace

@@ -158,6 +158,57 @@ TEST_F(FindReplaceTest, ReplaceAllEndsAndCountsEachCellOnce) {
     EXPECT_TRUE(grid->getBool(Qvx_Spread::kChangedMark));
 }
 
+// Keys typed in the find window itself: Enter finds, F3 finds, F5 replaces.
+TEST_F(FindReplaceTest, KeysInTheWindowFindAndReplace) {
+    CDlgFindReplace& find = openFind(L"alpha", L"A");
+    struct Step {
+        int key;
+        std::pair<int, int> cell;
+        const wchar_t* text; // of that cell afterwards
+    } steps[] = {
+        {ui::vk::Return, {1, 1}, L"alpha"},
+        {ui::vk::F3, {2, 2}, L"alphabet"},
+        {ui::vk::F5, {3, 3}, L"A alpha"},
+    };
+    for (const Step& s : steps) {
+        find.gotoControl(find.item(CDlgFindReplace::kFindText));
+        pressKey(s.key);
+        EXPECT_EQ(active(), s.cell) << s.key;
+        EXPECT_EQ(cell(s.cell.first, s.cell.second), s.text) << s.key;
+        EXPECT_EQ(grid->findReplaceDialog(), &find);
+    }
+}
+
+// In edit mode the search goes on after the caret selection of the cell
+// being edited.
+TEST_F(FindReplaceTest, InEditModeTheSearchStartsAfterTheCaretSelection) {
+    CDlgFindReplace& find = openFind(L"alpha");
+    grid->setActiveCell(3, 3); // the find window covers the cell
+    grid->setEditMode(true);
+    grid->setEditSel(0, 1);
+    EXPECT_TRUE(find.findNextMatch(false));
+    EXPECT_EQ(active(), std::make_pair(3, 3));
+    EXPECT_EQ(editSelection(), std::make_pair(6, 11));
+}
+
+// A window opened again comes back where it was closed, and a highlight
+// that was on before the window opened stays on.
+TEST_F(FindReplaceTest, ReopenedWindowTakesItsStoredPlaceAndKeepsAHighlightThatWasOn) {
+    CDlgFindReplace& find = openFind(L"alpha");
+    find.move(37, 41);
+    const base::Rect place = find.screenRect();
+    press(find, ui::id::Cancel);
+    ASSERT_EQ(grid->findReplaceDialog(), nullptr);
+    grid->setBool(13, true);
+    grid->window()->setFocus();
+    pressKey(ui::vk::F3);
+    CDlgFindReplace* again = grid->findReplaceDialog();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->screenRect(), place);
+    press(*again, ui::id::Cancel);
+    EXPECT_TRUE(grid->getBool(13));
+}
+
 TEST_F(FindReplaceTest, UnloadingTheLibraryClosesTheWindow) {
     CDlgFindReplace& find = openFind(L"alpha");
     ASSERT_TRUE(find.isCreated());

@@ -124,6 +124,75 @@ TEST_F(GridCommandsTest, InsertColumnFromTheMenuAsksTheNameAndCancelGivesTheDefa
     EXPECT_EQ(cell(1, 1), L"c2 r1");
 }
 
+TEST_F(GridCommandsTest, CopyAndPasteFromTheMenuCarryTheSelection) {
+    Qvx_Spread& g = gridWithMenu({2, 1, 3});
+    g.selectRange(1, 1, 2, 1);
+    rightClickWithMenuOpen(1, 1, [&](ui::MenuWindow&) { thenChooseMenuEntry(0); });
+    clickCell(2, 4);
+    runQueued();
+    rightClickWithMenuOpen(2, 4, [&](ui::MenuWindow&) { thenChooseMenuEntry(1); });
+    EXPECT_EQ(cell(2, 4), L"c1 r1");
+    EXPECT_EQ(cell(3, 4), L"c2 r1");
+    EXPECT_EQ(cell(1, 4), L"c1 r4");
+}
+
+// A row inserted with a name asks for it; Cancel keeps the prompt's text.
+TEST_F(GridCommandsTest, InsertRowWithANameNamesItsHeaderCell) {
+    Qvx_Spread& g = gridWithMenu({});
+    struct Case {
+        int button;
+        const wchar_t* typed;
+        std::wstring header;
+    } cases[] = {{ui::id::Ok, L"Extra", L"Extra"}, {ui::id::Cancel, L"Dropped", dialString(171).str()}};
+    for (const Case& c : cases) {
+        std::wstring label;
+        input.then([&](ui::ScriptedInput& in) {
+            ui::Dialog* prompt = activeDialog();
+            ASSERT_NE(prompt, nullptr);
+            label = prompt->itemText(8600);
+            in.push(ui::synth::text(c.typed));
+            in.push(ui::synth::click(*prompt->item(c.button)));
+        });
+        ASSERT_TRUE(g.insertRow(2, true, false));
+        EXPECT_EQ(label, (dialString(1151) + L" " + dialString(1152) + L":").str());
+        EXPECT_EQ(cell(Qvx_Spread::kHeader, 2, 3), c.header);
+        EXPECT_EQ(cell(1, 2), L"");
+    }
+    EXPECT_EQ(g.rowCount(), 6);
+    EXPECT_EQ(cell(1, 4), L"c1 r2");
+}
+
+// Lines out of range, and a grid that is not attached, are left alone.
+TEST_F(GridCommandsTest, CommandsOutOfRangeChangeNothing) {
+    Qvx_Spread& g = gridWithMenu({});
+    EXPECT_FALSE(g.deleteRow(0));
+    EXPECT_FALSE(g.deleteRow(5));
+    EXPECT_FALSE(g.deleteColumn(4));
+    EXPECT_FALSE(g.moveRows(1, 1, 0));
+    EXPECT_FALSE(g.moveRows(1, 1, 5));
+    EXPECT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(g.columnCount(), 3);
+    EXPECT_EQ(cell(1, 1), L"c1 r1");
+    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+    Qvx_Spread detached;
+    EXPECT_FALSE(detached.insertRow(1, false, false));
+    EXPECT_FALSE(detached.deleteRow(1));
+    EXPECT_FALSE(detached.setSelectionChecks(true));
+    EXPECT_FALSE(detached.linkCheckColumn(1, 2));
+}
+
+TEST_F(GridCommandsTest, MovingABlockOfRows) {
+    Qvx_Spread& g = gridWithMenu({});
+    clickCell(3, 1);
+    runQueued();
+    ASSERT_TRUE(g.moveRows(1, 2, 3));
+    EXPECT_EQ(cell(1, 3), L"c1 r1");
+    EXPECT_EQ(cell(2, 4), L"c2 r2");
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_EQ(g.activeColumn(), 3);
+    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+}
+
 TEST_F(GridCommandsTest, InsertRowAppendsAtCountPlusOneAndIgnoresFurther) {
     Qvx_Spread& g = gridWithMenu({});
     EXPECT_TRUE(g.insertRow(5, false, false));
@@ -177,6 +246,38 @@ TEST_F(GridCommandsTest, TickingTheSelectionChangesCheckCellsOnly) {
     EXPECT_TRUE(g.setSelectionChecks(false));
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(cell(3, r, 3), L"0") << r;
+}
+
+// Without a selected block the active cell is the one ticked.
+TEST_F(GridCommandsTest, TickingWithoutASelectionTicksTheActiveCell) {
+    Qvx_Spread& g = gridWithMenu({});
+    g.setCheckColumn(2, false, false);
+    clickCell(1, 2);
+    runQueued();
+    g.setActiveCell(2, 3);
+    ASSERT_TRUE(g.setSelectionChecks(true));
+    EXPECT_EQ(cell(2, 3, 3), L"1");
+    EXPECT_EQ(cell(2, 2, 3), L"c2 r2");
+    EXPECT_EQ(cell(2, 4, 3), L"c2 r4");
+}
+
+// The first F3 or F5 opens the find window and does nothing else.
+TEST_F(GridCommandsTest, FirstF3OrF5OnlyOpensTheFindWindow) {
+    for (int key : {ui::vk::F3, ui::vk::F5}) {
+        Qvx_Spread& g = gridWithMenu({});
+        g.setData(1, 2, L"c1 r1");
+        clickCell(1, 1);
+        runQueued();
+        pressKey(key);
+        ASSERT_NE(g.findReplaceDialog(), nullptr);
+        EXPECT_TRUE(g.findReplaceDialog()->isVisible());
+        EXPECT_FALSE(g.getEditMode());
+        EXPECT_EQ(cell(1, 1), L"c1 r1");
+        g.findReplaceDialog()->closeWindow();
+        g.releaseFindReplace(/*deferred=*/false);
+        grid.reset();
+        dialog.reset();
+    }
 }
 
 TEST_F(GridCommandsTest, CheckColumnUnlocksItsPartnerOnClick) {

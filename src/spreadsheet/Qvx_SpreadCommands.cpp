@@ -204,12 +204,14 @@ bool Qvx_Spread::setSelectionChecks(bool ticked) {
         return false;
     int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
     getSelectBlock(c1, r1, c2, r2);
-    if (c2 < 0)
-        c2 = columnCount();
-    if (r2 < 0)
-        r2 = rowCount();
-    for (int r = std::max(r1, 1); r <= r2; ++r)
-        for (int c = std::max(c1, 1); c <= c2; ++c) {
+    c1 = std::max(c1, 1);
+    r1 = std::max(r1, 1);
+    c2 = c2 < 0 ? columnCount() : std::min(c2, columnCount());
+    r2 = r2 < 0 ? rowCount() : std::min(r2, rowCount());
+    if (c1 > c2 || r1 > r2)
+        return false; // no cell is selected
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) {
             int type = 0;
             if (getCellType(c, r, type) && type == grid::kTypeCheckBox)
                 setData(c, r, ticked ? L"1" : L"0");

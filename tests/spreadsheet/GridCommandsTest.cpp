@@ -174,6 +174,9 @@ TEST_F(GridCommandsTest, CommandsOutOfRangeChangeNothing) {
     EXPECT_EQ(g.columnCount(), 3);
     EXPECT_EQ(cell(1, 1), L"c1 r1");
     EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+    g.setRowCount(0); // nothing to select
+    EXPECT_FALSE(g.setSelectionChecks(true));
+    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
     Qvx_Spread detached;
     EXPECT_FALSE(detached.insertRow(1, false, false));
     EXPECT_FALSE(detached.deleteRow(1));

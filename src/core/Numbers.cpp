@@ -8,8 +8,8 @@
 
 namespace {
 
-// The number of 15 significant digits nearest to x when that lies within a
-// few units of the last place: removes the noise that binary arithmetic on
+// The number of 15 significant digits nearest to x when that lies within two
+// units of the last place: removes the noise that binary arithmetic on
 // decimal steps leaves (0.1 * 3 gives 0.30000000000000004, 0.35 / 0.1 gives
 // 3.4999999999999996) and keeps every other value as it is.
 double decimalNeighbour(double x) {
@@ -18,7 +18,7 @@ double decimalNeighbour(double x) {
     double near = x;
     std::from_chars(buffer, written.ptr, near);
     const double ulp = std::fabs(std::nextafter(x, INFINITY) - x);
-    return std::fabs(near - x) <= 4 * ulp ? near : x;
+    return std::fabs(near - x) <= 2 * ulp ? near : x;
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST(Numbers, RoundToADecimalStepGivesTheDecimalNumber) {
         double value, step, rounded;
     } cases[] = {{0.3, 0.1, 0.3},   {0.7, 0.1, 0.7},     {0.35, 0.1, 0.4},  {-0.35, 0.1, -0.4},
                  {1.15, 0.05, 1.15}, {1.124, 0.05, 1.1}, {2.675, 0.01, 2.68}, {0.34, 0.1, 0.3},
-                 {1e300, 1e-10, 1e300}, {5e-324, 1, 0}};
+                 {1e15 + 0.5, 1, 1e15 + 1}, {1e300, 1e-10, 1e300}, {5e-324, 1, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(ObjectExportRoundTo(c.value, c.step), c.rounded) << c.value << " to " << c.step;
 }

@@ -187,7 +187,7 @@ void CDlgDesigner::choosePicture() {
         return; // the layout keeps the picture it has
     bool hadPicture = !m_data.picture().isNull();
     m_data.attachBitmap(target);
-    // Without a picture the windows lay at 0; the first picture gives the
+    // Without a picture the windows lie at 0; the first picture gives the
     // stored fractions their places.
     if (!hadPicture) {
         m_data.redrawAllControls();

@@ -61,7 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 0/0 in a window made twice as wide and twice as high: both edges scale.
         AnchorCase{0, 0, 200, 100, Rect{40, 20, 120, 60}},
         // 0/0 with a ratio that needs truncation: 20 * 1.25 = 25, 60 * 1.25 = 75.
-        AnchorCase{0, 0, 50, 0, Rect{25, 10, 75, 30}}));
+        AnchorCase{0, 0, 50, 0, Rect{25, 10, 75, 30}},
+        // Single bits: 1 keeps the width from a scaled left edge, 2 keeps the
+        // left edge and scales the right, 4 scales the left edge and keeps
+        // the right distance; 7 behaves as 6.
+        AnchorCase{1, 3, 50, 40, Rect{25, 10, 65, 30}},
+        AnchorCase{2, 3, 50, 40, Rect{20, 10, 75, 30}},
+        AnchorCase{4, 3, 50, 40, Rect{25, 10, 110, 30}},
+        AnchorCase{7, 3, 50, 40, Rect{20, 10, 110, 30}},
+        // The same bits vertically: 10 * 1.5 = 15, 30 * 1.5 = 45.
+        AnchorCase{3, 1, 50, 50, Rect{20, 15, 60, 35}},
+        AnchorCase{3, 4, 50, 50, Rect{20, 15, 60, 80}},
+        // Shrinking: 20 * 0.75 = 15, 60 * 0.75 = 45.
+        AnchorCase{0, 3, -50, 0, Rect{15, 10, 45, 30}}));
 
 TEST_F(AnchorLayoutTest, ToolbarsAreNeverMovedAndUnknownIdsAreRefused) {
     Window* toolbar = add(20, L"Static", Rect{0, 0, 200, 24});

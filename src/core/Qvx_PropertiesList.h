@@ -20,7 +20,8 @@ public:
     void setProperty(const Qvx_String& key, const wchar_t* value) { setProperty(key, Qvx_String(value)); }
 
     // A value of the other number kind converts (a real toward zero, when it
-    // fits in an int); a string converts when it is a whole number text; a
+    // fits in an int); a string converts when it is a number text (a whole
+    // number for an int); a
     // number asked for as a string gives its file text.
     bool getProperty(const Qvx_String& key, int& value) const;
     bool getProperty(const Qvx_String& key, double& value) const;

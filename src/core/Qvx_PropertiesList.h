@@ -21,8 +21,7 @@ public:
 
     // A value of the other number kind converts (a real toward zero, when it
     // fits in an int); a string converts when it is a number text (a whole
-    // number for an int); a
-    // number asked for as a string gives its file text.
+    // number for an int); a number asked for as a string gives its file text.
     bool getProperty(const Qvx_String& key, int& value) const;
     bool getProperty(const Qvx_String& key, double& value) const;
     bool getProperty(const Qvx_String& key, Qvx_String& value) const;

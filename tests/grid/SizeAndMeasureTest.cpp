@@ -45,13 +45,14 @@ TEST(Sizes, TextExtentsComeFromTheMeasure) {
     sheet.setText(2, 0, L"a very long header");
     sheet.setFont(2, 7, 2, 7, Font{L"Tahoma", 15, 700});
     sheet.setText(2, 7, L"bold");
-    EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 1), 3);
-    EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 6), 9) << "the widest line counts";
-    EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 7), 4.8);
-    EXPECT_DOUBLE_EQ(sheet.columnTextWidth(2), 9) << "rows 1.. only, not the header";
-    EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 0), 18);
-    EXPECT_DOUBLE_EQ(sheet.cellTextHeight(2, 6), 30) << "two lines of 20 pixels, in points";
-    EXPECT_DOUBLE_EQ(sheet.rowTextHeight(6), 30);
+    // Widths take the margins of 2 pixels and the grid line of 1 pixel in.
+    EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 1), 3.5);
+    EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 6), 9.5) << "the widest line counts";
+    EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 7), 5.3);
+    EXPECT_DOUBLE_EQ(sheet.columnTextWidth(2), 9.5) << "rows 1.. only, not the header";
+    EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 0), 18.5);
+    EXPECT_DOUBLE_EQ(sheet.cellTextHeight(2, 6), 30.75) << "two lines of 20 pixels and the grid line, in points";
+    EXPECT_DOUBLE_EQ(sheet.rowTextHeight(6), 30.75);
     sheet.setTextMeasure(nullptr);
     EXPECT_EQ(sheet.widthToPixels(1), 8);
 }

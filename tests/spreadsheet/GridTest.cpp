@@ -3,6 +3,7 @@
 
 #include "SpreadFixture.h"
 
+#include "platform/base/Text.h"
 #include "platform/grid/GridWindow.h"
 #include "spreadsheet/SpreadFunctions.h"
 
@@ -311,6 +312,30 @@ TEST_F(SpreadTest, FittingToTextMeasuresEveryCellAndTheHeader) {
     int type = 0;
     g.getCellType(1, 0, type);
     EXPECT_EQ(type, 2); // the header row became static text
+}
+
+// Fitted to their texts, the columns show every text whole: resting the
+// mouse on any cell, bold header or data, brings up no tip.
+TEST_F(SpreadTest, ColumnsFittedToTextShowEveryTextWhole) {
+    Qvx_Spread& g = openGrid(3, 3);
+    g.setColumnHeaders(texts({L"Name", L"A much longer header", L"W"}));
+    g.setRowHeaders(texts({L"first", L"second row", L"3"}));
+    g.setColumnTexts(1, texts({L"IPE 200", L"HEA 1000 x 300", L"x"}), false);
+    g.setColumnTexts(3, texts({L"WWWWWWWW", L"mmmmmmmmmmmm", L"1.25"}), false);
+    ASSERT_TRUE(g.fitAllToText());
+    grid::TextTip tip;
+    g.getTextTip(tip);
+    ASSERT_EQ(tip.status, 1);
+    for (int row = 0; row <= 3; ++row)
+        for (int column = 0; column <= 3; ++column) {
+            grid::GridWindow* w = g.window();
+            const base::Rect r = w->revealCell(column, row);
+            ASSERT_FALSE(r.isEmpty());
+            input.push(ui::MouseInput{ui::MouseInput::Kind::Move, ui::MouseButton::None, w->clientToScreen(r.center())});
+            input.push(ui::TimeInput{50});
+            runQueued();
+            EXPECT_EQ(w->shownTip(), nullptr) << column << ", " << row << ": " << base::toUtf8(cell(column, row));
+        }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/grid/CellType.h"
+#include "platform/grid/TextMeasure.h"
 #include "platform/paint/Font.h"
 
 #include <string>
@@ -29,10 +30,6 @@ struct CellLook {
     bool dropped = false;                 // combo box with its list open
     bool enabled = true;
 };
-
-// Horizontal and vertical margins between a cell's edges and its text.
-inline constexpr int kCellMarginX = 2;
-inline constexpr int kCellMarginY = 1;
 
 void paintCellContent(paint::Canvas& canvas, const base::Rect& rect, const CellLook& look);
 

@@ -581,7 +581,9 @@ double Sheet::cellTextWidth(int col, int row) const {
         widest = std::max(widest, measure().textWidth(font, std::wstring_view(text).substr(start, end - start)));
         start = end + 1;
     }
-    return pixelsToWidth(static_cast<int>(std::ceil(widest)));
+    // With the margins and the grid line, so that a column as wide as its
+    // widest text shows that text whole.
+    return pixelsToWidth(static_cast<int>(std::ceil(widest)) + 2 * kCellMarginX + kCellLine);
 }
 
 double Sheet::cellTextHeight(int col, int row) const {
@@ -591,7 +593,8 @@ double Sheet::cellTextHeight(int col, int row) const {
         return 0;
     std::string text = shownText(col, row);
     double lines = 1 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
-    return lines * measure().lineHeight(fontAt(col, row)) * 0.75;
+    // One line and the grid line make the default height of a row in that font.
+    return (std::ceil(lines * measure().lineHeight(fontAt(col, row))) + kCellLine) * 0.75;
 }
 
 double Sheet::columnTextWidth(int col) const {

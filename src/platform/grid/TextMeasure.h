@@ -9,6 +9,13 @@
 
 namespace grid {
 
+// A cell shows its text inside margins of kCellMarginX pixels left and
+// right and kCellMarginY above and below; its grid line takes one more
+// pixel on the right and at the bottom.
+inline constexpr int kCellMarginX = 2;
+inline constexpr int kCellMarginY = 1;
+inline constexpr int kCellLine = 1;
+
 class TextMeasure {
 public:
     virtual ~TextMeasure() = default;

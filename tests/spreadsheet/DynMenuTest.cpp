@@ -114,4 +114,26 @@ TEST_F(SpreadTest, ShownMenuSendsTheClickedCommandToItsOwner) {
     EXPECT_EQ(describe(*menu.rootMenu()), L"only=32811|");
 }
 
+// An entry of a submenu is chosen by opening the submenu and clicking it.
+TEST_F(SpreadTest, ChoosingAnEntryOfASubmenuGivesItsId) {
+    RecordingDialog& owner = openPlainDialog();
+    dynMenu menu;
+    auto clickItem = [this](int index) {
+        input.then([this, index](ui::ScriptedInput& in) {
+            ui::MenuWindow* m = topMenu();
+            ASSERT_NE(m, nullptr);
+            in.push(ui::synth::click(m->clientToScreen(m->itemRect(index).center())));
+        });
+    };
+    clickItem(1); // opens "More"
+    clickItem(1); // its second entry
+    const base::Point at = owner.clientToScreen(base::Point{10, 10});
+    const int chosen = menu.show(0, at.x, at.y, &owner, levelsOf({1, 1, 2, 2, 1}),
+                                 {{L"a", 1}, {L"More", 6}, {L"b", 1}, {L"c", 1}, {L"d", 1}});
+    EXPECT_EQ(chosen, 32816);
+    EXPECT_EQ(dynMenu::commandIndex(chosen), 2);
+    EXPECT_EQ(owner.commands, (std::vector<int>{32816}));
+    EXPECT_EQ(menu.submenuCount(), 1);
+}
+
 } // namespace

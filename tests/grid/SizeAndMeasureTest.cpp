@@ -51,6 +51,8 @@ TEST(Sizes, TextExtentsComeFromTheMeasure) {
     EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 7), 5.3);
     EXPECT_DOUBLE_EQ(sheet.columnTextWidth(2), 9.5) << "rows 1.. only, not the header";
     EXPECT_DOUBLE_EQ(sheet.cellTextWidth(2, 0), 18.5);
+    EXPECT_DOUBLE_EQ(sheet.cellTextWidth(3, 1), 0) << "an empty cell";
+    EXPECT_DOUBLE_EQ(sheet.columnTextWidth(3), 0);
     EXPECT_DOUBLE_EQ(sheet.cellTextHeight(2, 6), 30.75) << "two lines of 20 pixels and the grid line, in points";
     EXPECT_DOUBLE_EQ(sheet.rowTextHeight(6), 30.75);
     sheet.setTextMeasure(nullptr);

@@ -582,7 +582,9 @@ double Sheet::cellTextWidth(int col, int row) const {
         start = end + 1;
     }
     // With the margins and the grid line, so that a column as wide as its
-    // widest text shows that text whole.
+    // widest text shows that text whole; an empty text takes no width.
+    if (widest <= 0)
+        return 0;
     return pixelsToWidth(static_cast<int>(std::ceil(widest)) + 2 * kCellMarginX + kCellLine);
 }
 

@@ -166,7 +166,10 @@ bool Qvx_Spread::insertRowAtActive(bool copyBelow) { return insertRow(activeRow(
 bool Qvx_Spread::deleteActiveRow() { return deleteRow(activeRow()); }
 
 bool Qvx_Spread::moveRows(int first, int last, int to) {
-    if (!isAttached() || to <= 0 || to > rowCount())
+    const int rows = rowCount();
+    // Only data rows move: the header row (0) and rows beyond the count
+    // are out of range, as is a destination outside the rows.
+    if (!isAttached() || to <= 0 || to > rows || first < 1 || last < first || last > rows)
         return false;
     if (!moveRange(1, first, columnCount(), last, 1, to))
         return false;

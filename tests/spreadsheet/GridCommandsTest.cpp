@@ -170,6 +170,12 @@ TEST_F(GridCommandsTest, CommandsOutOfRangeChangeNothing) {
     EXPECT_FALSE(g.deleteColumn(4));
     EXPECT_FALSE(g.moveRows(1, 1, 0));
     EXPECT_FALSE(g.moveRows(1, 1, 5));
+    g.setData(1, Qvx_Spread::kHeader, L"Head");
+    EXPECT_FALSE(g.moveRows(0, 0, 1)); // the header row stays where it is
+    EXPECT_FALSE(g.moveRows(3, 9, 1));
+    EXPECT_FALSE(g.moveRows(3, 2, 1));
+    EXPECT_EQ(cell(1, Qvx_Spread::kHeader, 3), L"Head");
+    EXPECT_EQ(cell(1, 3), L"c1 r3");
     EXPECT_EQ(g.rowCount(), 4);
     EXPECT_EQ(g.columnCount(), 3);
     EXPECT_EQ(cell(1, 1), L"c1 r1");

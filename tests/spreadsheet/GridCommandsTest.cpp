@@ -211,6 +211,11 @@ TEST_F(GridCommandsTest, InsertRowAppendsAtCountPlusOneAndIgnoresFurther) {
     EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
     EXPECT_FALSE(g.insertRow(7, false, false));
     EXPECT_EQ(g.rowCount(), 5);
+    // Appended with a copy of the row below: there is none to copy.
+    EXPECT_TRUE(g.insertRow(6, false, true));
+    EXPECT_EQ(g.rowCount(), 6);
+    EXPECT_EQ(cell(1, 6), L"");
+    EXPECT_EQ(cell(1, 4), L"c1 r4");
     EXPECT_FALSE(g.insertColumn(5, false, false));
     EXPECT_EQ(g.columnCount(), 3);
     EXPECT_TRUE(g.insertColumn(4, false, false));

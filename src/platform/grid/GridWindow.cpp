@@ -272,6 +272,10 @@ CellRef GridWindow::anchorOf(CellRef cell) const {
 // --- Notifications -----------------------------------------------------------
 
 bool GridWindow::announce(int code, CellRef cell) {
+    // A value the user changed sets the changed mark, also when a program
+    // call ended the user's edit, so that a dialog can ask before it drops it.
+    if (code == notify::ValueChanged)
+        m_sheet.setOption(kOptChanged, true);
     if (m_quiet > 0)
         return true;
     ui::WindowHandle self = handle();

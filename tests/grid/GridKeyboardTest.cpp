@@ -272,36 +272,28 @@ TEST_F(GridTest, ConfirmingAFormulaThatOpensADialogWritesItOnce) {
 }
 
 // What the user changes sets the changed mark (option 30), so that a dialog
-// can ask before it drops the changes; program writes and a cancelled edit
-// leave it clear.
+// can ask before it drops the changes; program writes and edits that
+// change nothing leave it clear.
 TEST_F(GridTest, UserChangesSetTheChangedMark) {
-    auto markAfter = [&](const std::function<void()>& act) {
-        sheet().setOption(kOptChanged, false);
-        act();
-        runQueued();
-        return sheet().option(kOptChanged);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool marked;
     };
     ASSERT_TRUE(sheet().setType(3, 1, 3, 1, CellType::checkBox(768, L"", {}, CheckStates::Two)));
-    EXPECT_FALSE(markAfter([&] { ASSERT_TRUE(SSSetData(handle(), 1, 1, L"program")); }));
-    EXPECT_FALSE(markAfter([&] {
-        clickCell(2, 2);
-        type(L"dropped");
-        key(ui::vk::Escape);
-    }));
-    EXPECT_FALSE(markAfter([&] {
-        clickCell(1, 1);
-        key(ui::vk::F2);
-        key(ui::vk::Return);
-    })) << "an edit that ends with the same text";
-    EXPECT_TRUE(markAfter([&] {
-        clickCell(2, 2);
-        type(L"typed");
-        key(ui::vk::Return);
-    }));
-    EXPECT_TRUE(markAfter([&] {
-        clickCell(2, 2);
-        key(ui::vk::Delete);
-    }));
-    EXPECT_TRUE(markAfter([&] { clickCell(3, 1); }));
+    const Case cases[] = {
+        {"program write", [&] { ASSERT_TRUE(SSSetData(handle(), 1, 1, L"program")); }, false},
+        {"cancelled edit", [&] { clickCell(2, 2); type(L"dropped"); key(ui::vk::Escape); }, false},
+        {"edit to the same text", [&] { clickCell(1, 1); key(ui::vk::F2); key(ui::vk::Return); }, false},
+        {"typed text", [&] { clickCell(2, 2); type(L"typed"); key(ui::vk::Return); }, true},
+        {"Delete", [&] { clickCell(2, 2); key(ui::vk::Delete); }, true},
+        {"check box", [&] { clickCell(3, 1); }, true},
+    };
+    for (const Case& c : cases) {
+        sheet().setOption(kOptChanged, false);
+        c.act();
+        runQueued();
+        EXPECT_EQ(sheet().option(kOptChanged), c.marked) << c.name;
+    }
     EXPECT_EQ(sheet().text(3, 1, ReadKind::Value), L"1");
 }

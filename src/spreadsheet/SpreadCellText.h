@@ -7,6 +7,6 @@
 
 // Types the text into the cell as a user would; a text the cell's type
 // refuses (a word in a number cell) is stored as the cell's value instead,
-// so that the text shows and nothing is lost. False for a stale handle or a
-// cell outside the grid.
+// so that the text shows and nothing is lost; a text that begins with "="
+// stays text. False for a stale handle or a cell outside the grid.
 bool writeCellText(ui::WindowHandle grid, int column, int row, std::wstring_view text);

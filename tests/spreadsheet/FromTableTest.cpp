@@ -151,9 +151,9 @@ TEST_F(FromTableTest, ATextTheTargetCellsTypeRefusesIsStillWritten) {
 
 // A table text that begins with "=" arrives as that text, not as a formula.
 TEST_F(FromTableTest, ATextThatLooksLikeAFormulaIsWrittenAsText) {
-    const Qvx_String file = writeTable("t/marks.sss", 1, 1, [](grid::Sheet& s) { s.setValue(1, 1, L"=B1 mark"); });
+    const Qvx_String file = writeTable("t/marks.sss", 1, 1, [](grid::Sheet& s) { s.setValue(1, 1, L"=2*3"); });
     lookUpThroughDialog(fromTable(file, L"A1, G5"), [](CFormula& d) {
-        EXPECT_EQ(shown(d, 7, 5), L"=B1 mark");
+        EXPECT_EQ(shown(d, 7, 5), L"=2*3");
         EXPECT_EQ(d.grid().window()->sheet().readLength(7, 5, grid::ReadKind::Formula), 0);
     });
 }

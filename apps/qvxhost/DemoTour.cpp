@@ -1,6 +1,7 @@
 #include "DemoTour.h"
 
 #include "automation/Runner.h"
+#include "core/DlgSizeStore.h"
 #include "platform/base/Text.h"
 #include "platform/host/HostCommandLine.h"
 
@@ -24,6 +25,11 @@ int runDemoTour(const automation::LauncherRegistry& launchers, const fs::path& t
         std::printf("demo: no tour scripts in %s\n", tourFolder.string().c_str());
         return 1;
     }
+    // The tour shows every dialog at its designed size: sizes the user
+    // stored in a session of their own do not apply, and the sizes the
+    // tour stores stay beside its pictures.
+    fs::remove(out / "dialogs.txt", ec);
+    core::DlgSizeStore::instance().setFile(out / "dialogs.txt");
     int failures = 0;
     for (const auto& script : scripts) {
         automation::Runner runner(launchers, {script.filename().string(), library, out});

@@ -1,11 +1,8 @@
 #include "RandomTour.h"
 
-#include "TempFolder.h"
+#include "LibraryCopy.h"
 #include "automation/RandomInput.h"
 #include "automation/Runner.h"
-#include "core/DlgSizeStore.h"
-#include "core/Qvx_Settings.h"
-#include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ResourceSet.h"
 #include "platform/ui/WindowTable.h"
@@ -18,38 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 bool startsWith(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
-
-// The working folder of the process, moved into the library copy so that
-// relative file names typed into dialogs land there, and back afterwards.
-class WorkingFolder {
-public:
-    explicit WorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
-    ~WorkingFolder() {
-        std::error_code error;
-        fs::current_path(m_previous, error);
-    }
-
-private:
-    fs::path m_previous;
-};
-
-// The library copy as the session's library folder and size store.
-class LibraryCopy {
-public:
-    explicit LibraryCopy(const fs::path& library) {
-        fs::copy(library, root(), fs::copy_options::recursive);
-        gSettings.setLibDir(Qvx_String(base::fromUtf8(root().string() + "/")));
-        core::DlgSizeStore::instance().setFile(m_folder.path() / "dialogs.txt");
-    }
-    ~LibraryCopy() {
-        core::DlgSizeStore::instance().setFile({});
-        gSettings.reset();
-    }
-    fs::path root() const { return m_folder.path() / "library"; }
-
-private:
-    TempFolder m_folder;
-};
 
 void checkOpening(const automation::RunResult& result, std::size_t windowsBefore, ui::ResourceSet* contextBefore,
                   const automation::RandomInput& input, std::size_t stuckBefore, TourResult& out) {
@@ -105,7 +70,6 @@ TourResult RandomTour::run(const automation::LauncherRegistry& launchers, const 
     TourResult out;
     out.name = m_name;
     LibraryCopy copy(library);
-    WorkingFolder working(copy.root());
     automation::RandomInput input(seed);
     int remaining = actions;
     int idleOpenings = 0;

@@ -165,6 +165,13 @@ void Application::windowCreated(Window& window) {
 
 std::vector<Window*> Application::topLevelWindows() const { return live(m_topLevels); }
 
+static bool isOwnedBy(const Window& window, const Window& owner) {
+    for (const Window* o = window.owner(); o; o = o->owner())
+        if (o == &owner)
+            return true;
+    return false;
+}
+
 // A window owned by a topmost window is topmost too, so that a message box
 // of a topmost window is not hidden behind it.
 static bool inTopmostBand(const Window& window) {
@@ -183,6 +190,16 @@ void Application::raiseTopLevel(Window& window) {
         while (pos != m_topLevels.end() && pos->get() && inTopmostBand(*pos->get()))
             ++pos;
     m_topLevels.insert(pos, h);
+    // Windows it owns stay in front of it, as on the desktop: raising a
+    // dialog never hides the find window it opened.
+    std::vector<WindowHandle> owned;
+    for (const WindowHandle& t : m_topLevels)
+        if (t.get() && isOwnedBy(*t.get(), window))
+            owned.push_back(t);
+    if (!owned.empty()) {
+        std::erase_if(m_topLevels, [&](const WindowHandle& t) { return std::find(owned.begin(), owned.end(), t) != owned.end(); });
+        m_topLevels.insert(std::find(m_topLevels.begin(), m_topLevels.end(), h), owned.begin(), owned.end());
+    }
     // Popups stay in front of everything while open.
     for (auto it = m_popups.rbegin(); it != m_popups.rend(); ++it) {
         if (*it == h)

@@ -283,6 +283,10 @@ Rect ComboBox::simpleListRect() const {
     return kind() == Kind::Simple ? paint::comboSimpleListRect(clientRect(), closedHeight()) : Rect{};
 }
 
+Rect ComboBox::simpleItemRect(int index) const {
+    return kind() == Kind::Simple ? paint::listBoxItemRect(simpleListRect(), simpleListState(), index) : Rect{};
+}
+
 paint::ListBoxState ComboBox::simpleListState() const {
     paint::ListBoxState s;
     for (const auto& item : m_items)

@@ -72,8 +72,10 @@ public:
     Rect fieldRect() const { return {0, 0, clientRect().width(), closedHeight()}; }
     Rect arrowRect() const;
     Rect textRect() const;
-    // The list a simple combo box shows below its field; empty for the others.
+    // The list a simple combo box shows below its field, and an item's row
+    // in it; empty for the others.
     Rect simpleListRect() const;
+    Rect simpleItemRect(int index) const;
     // What the combo box painter draws: the edit part's state for the
     // editable kinds, the field's state around it.
     paint::EditState editState() const;

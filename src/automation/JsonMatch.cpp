@@ -41,6 +41,9 @@ bool jsonMatches(const nlohmann::json& expected, const nlohmann::json& actual, b
     } else if (expected.is_boolean() && actual.is_number()) {
         if (expected.get<bool>() == (actual.get<double>() != 0))
             return true;
+    } else if (expected.is_number() && actual.is_boolean()) {
+        if ((expected.get<double>() != 0) == actual.get<bool>())
+            return true;
     } else if (expected == actual) {
         return true;
     }

@@ -18,6 +18,7 @@
 #include "platform/ui/Snapshot.h"
 #include "platform/ui/TabControl.h"
 
+#include <cwctype>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +81,31 @@ std::optional<int> selectionOf(ui::Window& w) {
     return std::nullopt;
 }
 
+std::wstring folded(const std::filesystem::path& name) {
+    std::wstring w = wide(name.string());
+    for (wchar_t& c : w)
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return w;
+}
+
+// The file a script names: a component that does not exist with the exact
+// case is found without regard to case, as the library's file services do.
+std::filesystem::path findFile(const std::filesystem::path& start, const std::filesystem::path& relative) {
+    std::filesystem::path p = start;
+    for (const auto& part : relative) {
+        std::error_code ec;
+        std::filesystem::path next = p / part;
+        if (!std::filesystem::exists(next, ec))
+            for (const auto& entry : std::filesystem::directory_iterator(p, ec))
+                if (folded(entry.path().filename()) == folded(part)) {
+                    next = entry.path();
+                    break;
+                }
+        p = next;
+    }
+    return p;
+}
+
 } // namespace
 
 Runner::Runner(const LauncherRegistry& launchers, RunOptions options)
@@ -136,6 +162,9 @@ RunResult Runner::run(std::vector<Step> steps) {
         result = {2, m_options.scriptName + ":" + std::to_string(m_lastLine) + ": the script ends while " +
                          m_openAtEnd + " is still open"};
     } catch (const BadArguments& e) {
+        result = {2, m_options.scriptName + ":" + std::to_string(m_lastLine) + ": " + e.what()};
+    } catch (const std::exception& e) {
+        // A launcher that fails in a way of its own still ends the run with a reason.
         result = {2, m_options.scriptName + ":" + std::to_string(m_lastLine) + ": " + e.what()};
     }
     m_queue.clear();
@@ -233,6 +262,8 @@ ui::Window* Runner::target(const Step& s, bool required) const {
     ui::Window* w = app.activeWindow();
     if (w == app.mainWindow())
         w = nullptr;
+    if (!w)
+        w = app.topPopup(); // a menu opened without a window of its own
     if (!w && required)
         fail(2, s, "'" + s.verb + "' needs a window, but no window is open");
     return w;
@@ -350,12 +381,8 @@ void Runner::stepMouse(const Step& s) {
 }
 
 void Runner::stepKey(const Step& s) {
-    const Word& k = s.words[0];
-    std::optional<int> key = k.value.is_number_integer() ? std::optional<int>('0' + k.value.get<int>() % 10)
-                                                          : ui::keyFromName(k.raw);
-    if (!key || (k.value.is_number_integer() && (k.value.get<int>() < 0 || k.value.get<int>() > 9)))
-        fail(2, s, "unknown key '" + k.raw + "'");
-    m_queue.push(ui::synth::key(*key, modifiersOf(s, 1)));
+    target(s);
+    m_queue.push(ui::synth::key(*keyOf(s.words[0]), modifiersOf(s, 1)));
 }
 
 void Runner::stepSelect(const Step& s) {
@@ -377,6 +404,10 @@ void Runner::stepSelect(const Step& s) {
     if (index < 0 || index >= static_cast<int>(items.size()))
         expected(s, "item " + std::to_string(index), "control " + s.words[0].raw + " has " + std::to_string(items.size()) + " items");
     ui::WindowHandle h = c.handle();
+    if (auto* combo = dynamic_cast<ui::ComboBox*>(&c); combo && combo->kind() == ui::ComboBox::Kind::Simple) {
+        selectInSimpleCombo(*combo, index);
+        return;
+    }
     if (auto* combo = dynamic_cast<ui::ComboBox*>(&c)) {
         // Drop the list with a click on the arrow (or the whole field of a
         // drop-down list), then click the item in the dropped list.
@@ -406,6 +437,28 @@ void Runner::stepSelect(const Step& s) {
     } else {
         fail(2, s, "control " + s.words[0].raw + " has no items to select");
     }
+}
+
+// A simple combo box shows its list: a click on a row in view, or else the
+// arrow keys from the field, as a person reaches a row below the visible ones.
+void Runner::selectInSimpleCombo(ui::ComboBox& combo, int index) {
+    const ui::Rect row = combo.simpleItemRect(index);
+    if (combo.simpleListRect().containsRect(row)) {
+        m_queue.push(click(combo.clientToScreen(row.center())));
+        return;
+    }
+    m_queue.push(click(combo.clientToScreen(combo.textRect().center())));
+    ui::WindowHandle h = combo.handle();
+    m_queue.then([h, index](ui::ScriptedInput& in) {
+        auto* cb = dynamic_cast<ui::ComboBox*>(h.get());
+        if (!cb || ui::app().focusWindow() != cb)
+            return; // a disabled or hidden combo box takes no keys
+        const int from = std::max(cb->curSel(), 0);
+        if (cb->curSel() < 0)
+            in.push(ui::synth::key(ui::vk::Down));
+        for (int i = from; i != index; i += index > from ? 1 : -1)
+            in.push(ui::synth::key(index > from ? ui::vk::Down : ui::vk::Up));
+    });
 }
 
 void Runner::stepCell(const Step& s, bool clickOnly) {
@@ -465,7 +518,7 @@ void Runner::stepFile(const Step& s) {
 
 void Runner::stepMenu(const Step& s) {
     auto* menu = dynamic_cast<ui::MenuWindow*>(ui::app().topPopup());
-    if (!menu)
+    if (!menu && target(s))
         expected(s, "a menu", "the target is " + describeTarget());
     if (!s.words[0].quoted && s.words[0].raw == "cancel") {
         // Escape closes one level at a time until no menu is left.
@@ -544,6 +597,8 @@ void Runner::expectProperty(const Step& s, ui::Window& w, const std::string& pro
         if (!value.is_number_integer() || value.get<int>() != *sel)
             expected(s, "control " + id + " selected " + value.dump(), "it is " + std::to_string(*sel));
     } else if (prop == "items" || prop == "count") {
+        if (!selectionOf(w))
+            fail(2, s, "control " + id + " has no items");
         json items = json::array();
         for (const auto& t : itemsOf(w))
             items.push_back(utf8(t));
@@ -606,8 +661,7 @@ void Runner::stepExpect(const Step& s) {
         std::string text = p.string();
         std::replace(text.begin(), text.end(), '\\', '/');
         p = text;
-        if (p.is_relative())
-            p = m_options.libraryDir / p;
+        p = findFile(p.is_relative() ? m_options.libraryDir : p.root_path(), p.relative_path());
         std::ifstream in(p, std::ios::binary);
         if (!in)
             expected(s, "a file " + p.string(), "there is none");

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace ui {
+class ComboBox;
 class Window;
 }
 
@@ -66,6 +67,7 @@ private:
     void stepMouse(const Step& s);
     void stepKey(const Step& s);
     void stepSelect(const Step& s);
+    void selectInSimpleCombo(ui::ComboBox& combo, int index);
     void stepCell(const Step& s, bool click);
     void stepAnswer(const Step& s);
     void stepFile(const Step& s);

@@ -1,5 +1,7 @@
 #include "automation/Script.h"
 
+#include "platform/ui/KeyTranslation.h"
+
 #include <set>
 #include <sstream>
 
@@ -82,6 +84,24 @@ bool flagsOk(const std::vector<Word>& w, std::size_t from, std::set<std::string>
     return true;
 }
 
+// The value a property is compared with must be of its kind, so that a
+// mistyped value stops the script instead of failing or passing by chance.
+std::string checkPropertyValue(const std::string& prop, const Word& v) {
+    if (prop == "enabled" || prop == "visible")
+        return (isName(v) && (v.raw == "true" || v.raw == "false")) || (isInt(v) && v.value >= 0 && v.value <= 1)
+                   ? ""
+                   : "expect ID " + prop + " true|false";
+    if (prop == "checked")
+        return isInt(v) && v.value >= 0 && v.value <= 2 ? "" : "expect ID checked 0|1|2";
+    if (prop == "selected")
+        return isInt(v) && v.value >= -1 ? "" : "expect ID selected INDEX";
+    if (prop == "count")
+        return isInt(v) && v.value >= 0 ? "" : "expect ID count NUMBER";
+    if (prop == "items")
+        return v.quoted && v.value.is_array() ? "" : "expect ID items [TEXT, ...]";
+    return "";
+}
+
 std::string checkExpect(const std::vector<Word>& w) {
     if (w.empty())
         return "expect needs what to check";
@@ -92,7 +112,9 @@ std::string checkExpect(const std::vector<Word>& w) {
                        ? ""
                        : "expect cell ID COL ROW TEXT";
         if (what == "dialog")
-            return w.size() == 2 && (isInt(w[1]) || isName(w[1])) ? "" : "expect dialog NUMBER|messagebox|filedialog|menu|none";
+            return w.size() == 2 && (isInt(w[1]) || (isName(w[1]) && std::set<std::string>{"messagebox", "filedialog", "menu", "none"}.count(w[1].raw)))
+                       ? ""
+                       : "expect dialog NUMBER|messagebox|filedialog|menu|none";
         if (what == "title" || what == "message" || what == "print")
             return w.size() == 2 && isText(w[1]) ? "" : "expect " + what + " TEXT";
         if (what == "file")
@@ -104,7 +126,7 @@ std::string checkExpect(const std::vector<Word>& w) {
     static const std::set<std::string> props = {"text", "enabled", "visible", "checked", "selected", "items", "count"};
     if (!isInt(w[0]) || w.size() != 3 || !isName(w[1]) || !props.count(w[1].raw))
         return "expect ID text|enabled|visible|checked|selected|items|count VALUE";
-    return "";
+    return checkPropertyValue(w[1].raw, w[2]);
 }
 
 } // namespace
@@ -126,8 +148,10 @@ std::string checkStep(const Step& s) {
         return flagsOk(w, 3, {"down", "up", "move", "click", "shift", "ctrl"}) ? "" : "mouse: unknown word";
     }
     if (v == "key") {
-        if (w.empty() || !isName(w[0]) && !isInt(w[0]))
+        if (w.empty() || (!isName(w[0]) && !isInt(w[0])))
             return "key KEY [shift] [ctrl] [alt]";
+        if (!keyOf(w[0]))
+            return "unknown key '" + w[0].raw + "'";
         return flagsOk(w, 1, {"shift", "ctrl", "alt"}) ? "" : "key: unknown modifier";
     }
     if (v == "select")
@@ -160,9 +184,17 @@ std::string checkStep(const Step& s) {
     return "unknown step '" + v + "'";
 }
 
+std::optional<int> keyOf(const Word& w) {
+    if (w.quoted)
+        return std::nullopt;
+    return ui::keyFromName(w.raw);
+}
+
 std::optional<std::vector<Step>> parseScript(const std::string& text, ScriptError& error) {
     std::vector<Step> steps;
-    std::istringstream in(text);
+    // A byte order mark, as editors on the desktop write, is not part of the first step.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(bom) ? text.substr(bom.size()) : text);
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {

@@ -31,6 +31,9 @@ struct ScriptError {
 // Parses the text; on a malformed line returns nullopt and the error.
 std::optional<std::vector<Step>> parseScript(const std::string& text, ScriptError& error);
 
+// The key a `key` step names ("Enter", "F5", "A", "7"); nullopt when unknown.
+std::optional<int> keyOf(const Word& word);
+
 // Checks a step's words against the step table; empty when it fits.
 std::string checkStep(const Step& step);
 

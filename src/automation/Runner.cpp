@@ -583,7 +583,8 @@ void Runner::expectProperty(const Step& s, ui::Window& w, const std::string& pro
     } else if (prop == "enabled") {
         asBool(w.isEnabled());
     } else if (prop == "visible") {
-        asBool(w.isVisible());
+        // Visible as a person sees it: a control on a hidden page is not.
+        asBool(w.isVisibleOnScreen());
     } else if (prop == "checked") {
         auto* b = dynamic_cast<ui::Button*>(&w);
         if (!b)

@@ -91,8 +91,11 @@ click 2)"},
 expect 109 visible false
 expect 110 enabled false
 expect 105 enabled true
+expect 121 visible false
 click 109
 click 110
+click 121
+expect 121 checked 0
 expect dialog 700
 click 2
 return [2])"},
@@ -145,6 +148,16 @@ cellclick 113 0 3
 expect print "cmd 113 1281 cell 0 3"
 cellclick 113 3 2 right
 expect print "cmd 113 1283 cell 3 2"
+click 2)"},
+    {"TypeIntoTheActiveGridCell", R"(launch Controls
+cellclick 113 3 2
+type 113 "abc"
+key Enter
+expect cell 113 3 2 "abc"
+cellclick 113 2 1
+type 113 "yz"
+key Enter
+expect cell 113 2 1 "yz"
 click 2)"},
     {"DoubleClick", R"(launch Controls
 dblclick 104

@@ -7,6 +7,7 @@
 #include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlFactory.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PopupMenu.h"
@@ -56,6 +57,10 @@ void fill(ScriptDialog& d) {
         d.itemAs<ui::ListBox>(104)->addString(t);
     for (const wchar_t* t : {L"One", L"Two", L"Three"})
         d.itemAs<ui::TabControl>(112)->insertItem(-1, t);
+    // A hidden panel holding check box 121, as a page that is not shown.
+    ui::Window* panel = ui::createChildWindow({L"Static", L"", ui::ws::Child, 0, {340, 150, 500, 200}, 120, &d, nullptr});
+    ui::createChildWindow({L"Button", L"On a hidden page", ui::ws::Child | ui::ws::Visible | ui::bs::AutoCheckBox, 0,
+                           {5, 5, 150, 25}, 121, panel, nullptr});
     grid::Sheet& sheet = d.itemAs<grid::GridWindow>(113)->sheet();
     sheet.setColumnCount(4);
     sheet.setRowCount(5);

@@ -44,25 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReturnMatchTest,
                                            MatchCase{"[\"1\"]", "[1]", false},
                                            MatchCase{"[{}]", "[5]", false}));
 
-struct ExpectCase {
-    const char* name;
-    const char* script;
-    int exitCode;
-    const char* message;
-};
-
-void PrintTo(const ExpectCase& c, std::ostream* os) { *os << c.name; }
-
-class ExpectStepTest : public ScriptTest, public ::testing::WithParamInterface<ExpectCase> {};
-
-TEST_P(ExpectStepTest, HoldsOrSaysWhy) {
-    const ExpectCase& c = GetParam();
-    automation::RunResult r = run(c.script);
-    EXPECT_EQ(r.exitCode, c.exitCode) << describe(c.script, r);
-    EXPECT_NE(r.message.find(c.message), std::string::npos) << describe(c.script, r);
-}
-
-const ExpectCase kExpect[] = {
+const OutcomeCase kExpect[] = {
     {"ReturnOfARecordLauncher", "launch Record [{\"a\": 3}]\nreturn [6, {\"b\": \"x\"}, [1, 2]]\n", 0, ""},
     {"ReturnSkipsNull", "launch Record [{\"b\": \"y\"}]\nreturn [null, {\"b\": \"y\"}]\n", 0, ""},
     {"PrintSinceTheLastPrint", "launch Print [[\"one\", \"two\"]]\nexpect print \"one\"\nexpect print \"two\"\n", 0, ""},
@@ -95,7 +77,7 @@ const ExpectCase kExpect[] = {
     {"SelectMissingText", "launch Controls\nselect 104 \"delta\"\n", 1, "t.qvx:2: expected an item \"delta\""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ExpectStepTest, ::testing::ValuesIn(kExpect),
+INSTANTIATE_TEST_SUITE_P(Expect, OutcomeTest, ::testing::ValuesIn(kExpect),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -33,3 +33,16 @@ private:
 
 // Prints a case's script when it fails, so a table's row is easy to find.
 std::string describe(const std::string& script, const automation::RunResult& r);
+
+// A script with the exit status it ends with and a text its message holds.
+struct OutcomeCase {
+    const char* name;
+    const char* script;
+    int exitCode;
+    const char* message;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os);
+
+// Runs each case; no dialog may outlive the run, whatever its outcome.
+class OutcomeTest : public ScriptTest, public ::testing::WithParamInterface<OutcomeCase> {};

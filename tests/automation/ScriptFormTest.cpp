@@ -6,18 +6,9 @@
 #include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 
-namespace {
-
-struct OutcomeCase {
-    const char* name;
-    const char* script;
-    int exitCode;
-    const char* message; // contained in the runner's message
-};
-
 void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 
-class OutcomeTest : public ScriptTest, public ::testing::WithParamInterface<OutcomeCase> {};
+namespace {
 
 TEST_P(OutcomeTest, ExitStatusAndMessage) {
     const OutcomeCase& c = GetParam();
@@ -64,7 +55,7 @@ const OutcomeCase kOutcomes[] = {
      "t.qvx:2: expected [6, {\"a\": 4}] but the call returned"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Scripts, OutcomeTest, ::testing::ValuesIn(kOutcomes),
+INSTANTIATE_TEST_SUITE_P(Form, OutcomeTest, ::testing::ValuesIn(kOutcomes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "module/ModuleResources.h"
 #include "module/ModuleState.h"
+#include "platform/paint/FontSystem.h"
 #include "platform/host/SystemRegistry.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ResourceSet.h"
@@ -23,6 +24,10 @@ void initialiseApplication(AcRxAppId appId) {
     if (AcRxDynamicLinker* linker = acrxDynamicLinker())
         linker->registerAppMDIAware(appId);
     module::loadBoxBitmaps();
+    // The font configuration is built while the add-on loads, so that the
+    // first dialog opens as fast as any other.
+    paint::FontSystem::instance().metrics(paint::Font::dialog());
+    paint::FontSystem::instance().metrics(paint::Font::dialog(paint::Font::kBold));
 }
 
 void unloadApplication() {

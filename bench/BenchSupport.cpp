@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <malloc.h>
@@ -33,22 +34,43 @@ void report(benchmark::State& state, double ours, double peer, const char* peerN
     state.counters["ratio"] = ours / peer;
 }
 
-void reportFrameShare(benchmark::State& state, const std::string& what, double meanSeconds) {
-    state.counters["ms"] = meanSeconds * 1e3;
-    state.counters["frame_percent"] = meanSeconds / kFrameSeconds * 100;
+double Timings::median() const {
+    if (m_seconds.empty())
+        return 0;
+    std::vector<double> sorted = m_seconds;
+    const std::size_t middle = sorted.size() / 2;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(middle), sorted.end());
+    if (sorted.size() % 2 == 1)
+        return sorted[middle];
+    const double below = *std::max_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(middle));
+    return (below + sorted[middle]) / 2;
+}
+
+double Timings::mean() const {
+    double total = 0;
+    for (double s : m_seconds)
+        total += s;
+    return m_seconds.empty() ? 0 : total / double(m_seconds.size());
+}
+
+void reportFrameShare(benchmark::State& state, const std::string& what, const Timings& timings) {
+    const double median = timings.median();
+    state.counters["median_ms"] = median * 1e3;
+    state.counters["mean_ms"] = timings.mean() * 1e3;
+    state.counters["frame_percent"] = median / kFrameSeconds * 100;
     auto& shares = frameShares();
     for (auto& [name, last] : shares) {
         if (name == what) {
-            last = meanSeconds;
+            last = median;
             return;
         }
     }
-    shares.emplace_back(what, meanSeconds);
+    shares.emplace_back(what, median);
 }
 
 void printFrameShares() {
     for (const auto& [what, secs] : frameShares())
-        std::printf("%s: %.2f ms = %.1f %% of a %.1f ms frame\n", what.c_str(), secs * 1e3,
+        std::printf("%s: median %.2f ms = %.1f %% of a %.1f ms frame\n", what.c_str(), secs * 1e3,
                     secs / kFrameSeconds * 100, kFrameSeconds * 1e3);
 }
 

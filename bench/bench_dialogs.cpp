@@ -84,7 +84,7 @@ bool runOpening(benchmark::State& state, const TourOpening& page, const TimedLau
 void openAndPaint(benchmark::State& state, const TourOpening& page, const TimedLaunchers& launchers,
                   const std::string& what) {
     LibraryCopy copy(kSourceDir / "demo" / "library");
-    double total = 0;
+    bench::Timings timings;
     bool ok = true;
     for (auto _ : state) {
         double secs = 0;
@@ -97,17 +97,17 @@ void openAndPaint(benchmark::State& state, const TourOpening& page, const TimedL
         if (!ok)
             break;
         state.SetIterationTime(secs);
-        if (total == 0)
+        if (timings.empty())
             state.counters["first_ms"] = secs * 1e3; // pays for what later openings find cached
-        total += secs;
+        timings.add(secs);
     }
-    if (ok && state.iterations() > 0)
-        bench::reportFrameShare(state, what, total / state.iterations());
+    if (ok && !timings.empty())
+        bench::reportFrameShare(state, what, timings);
 }
 
 void repaint(benchmark::State& state, const TourOpening& page, const TimedLaunchers& launchers) {
     LibraryCopy copy(kSourceDir / "demo" / "library");
-    double total = 0;
+    bench::Timings timings;
     PaintProbe probe(page.dialog(), [&](ui::Window& dialog) {
         ui::renderWindow(dialog); // the first picture is the other benchmark's
         for (auto _ : state) {
@@ -116,11 +116,11 @@ void repaint(benchmark::State& state, const TourOpening& page, const TimedLaunch
             benchmark::DoNotOptimize(ui::renderWindow(dialog));
             double secs = secondsSince(start);
             state.SetIterationTime(secs);
-            total += secs;
+            timings.add(secs);
         }
     });
-    if (runOpening(state, page, launchers, copy, probe) && state.iterations() > 0)
-        bench::reportFrameShare(state, page.name() + " repaint", total / state.iterations());
+    if (runOpening(state, page, launchers, copy, probe) && !timings.empty())
+        bench::reportFrameShare(state, page.name() + " repaint", timings);
 }
 
 std::vector<TourOpening> tourOpenings() {

@@ -51,7 +51,7 @@ Resources& resources() {
 
 void BM_CreateLayOutDestroy200(benchmark::State& state) {
     resources();
-    double total = 0;
+    bench::Timings timings;
     for (auto _ : state) {
         const double t = bench::seconds([] {
             ui::Dialog d(9901);
@@ -64,9 +64,9 @@ void BM_CreateLayOutDestroy200(benchmark::State& state) {
             ui::app().processPending();
         });
         state.SetIterationTime(t);
-        total += t;
+        timings.add(t);
     }
-    bench::reportFrameShare(state, "create, lay out and destroy 200 controls", total / double(state.iterations()));
+    bench::reportFrameShare(state, "create, lay out and destroy 200 controls", timings);
 }
 BENCHMARK(BM_CreateLayOutDestroy200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -74,16 +74,16 @@ void BM_Paint100(benchmark::State& state) {
     resources();
     ui::Dialog d(9902);
     d.createModeless();
-    double total = 0;
+    bench::Timings timings;
     for (auto _ : state) {
         const double t = bench::seconds([&] {
             paint::Canvas c = ui::renderWindow(d);
             benchmark::DoNotOptimize(c.pixel(1, 1));
         });
         state.SetIterationTime(t);
-        total += t;
+        timings.add(t);
     }
-    bench::reportFrameShare(state, "paint 100 controls", total / double(state.iterations()));
+    bench::reportFrameShare(state, "paint 100 controls", timings);
     d.destroy();
     ui::app().processPending();
 }

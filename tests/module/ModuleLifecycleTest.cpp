@@ -4,15 +4,27 @@
 #include "module/ModuleEntry.h"
 #include "module/ModuleState.h"
 #include "platform/host/HostSession.h"
+#include "core/MkLevelsDlgData.h"
+#include "designer/DesignerLaunchers.h"
 #include "smalldlg/MkGridDlgData.h"
+#include "smalldlg/MkLookUpDlgData.h"
 #include "platform/host/SystemRegistry.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/ResourceSet.h"
 #include "platform/ui/ScriptedInput.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 bool StartDlgGrid(MkGridDlgData& data);
+bool StartDlgLevels(MkLevelsDlgData& data);
+bool StartDlgLookUp(MkLookUpDlgData& data);
+bool startGridDialog(const Qvx_StringArray& columnHeaders, const Qvx_StringArray& rowHeaders,
+                     Qvx_Array<Qvx_StringArray>& rows, bool addRemove, Qvx_String sizeKey, Qvx_String title);
+void EvaluateSS();
 
 namespace {
 
@@ -89,8 +101,62 @@ TEST_F(ModuleLifecycleTest, BoxPicturesLiveFromInitialiseToDetach) {
     EXPECT_EQ(module::emptyBoxBitmap(), nullptr);
 }
 
-// The library's objects are linked into this test too: the launcher can
-// be called directly, as the core module calls it.
+// The library's objects are linked into this test too: the launchers can
+// be called directly, as the core module calls them. Whether the dialog
+// ends with OK, is cancelled or is left by an exception (the input ends
+// while it is open), the caller's resources are current afterwards, the
+// dialog is gone and a cancelled record is as it was.
+struct LauncherCase {
+    const char* name;
+    std::function<bool()> launch; // true when the caller's record is as it was
+    bool escapeCloses = true;     // else the dialog's OK button closes it
+};
+
+const std::vector<LauncherCase>& launcherCases() {
+    static const std::vector<LauncherCase> cases = {
+        {"StartDlgGrid", [] {
+             MkGridDlgData d;
+             d.count1 = 11;
+             MkGridDlgData before = d;
+             StartDlgGrid(d);
+             return d == before;
+         }},
+        {"StartDlgLevels", [] {
+             MkLevelsDlgData d;
+             d.levels.append({L"Ground", L"wcs", 1, 2});
+             MkLevelsDlgData before = d;
+             StartDlgLevels(d);
+             return d == before;
+         }},
+        {"StartDlgLookUp", [] {
+             MkLookUpDlgData d;
+             d.value1 = L"x";
+             MkLookUpDlgData before = d;
+             StartDlgLookUp(d);
+             return d == before;
+         }},
+        {"startGridDialog", [] {
+             Qvx_Array<Qvx_StringArray> rows;
+             rows.append(Qvx_StringArray({L"a"}));
+             rows.append(Qvx_StringArray({L"b", L"c"}));
+             Qvx_Array<Qvx_StringArray> before = rows;
+             startGridDialog(Qvx_StringArray({L"Name"}), {}, rows, true, L"", L"T");
+             return rows == before;
+         }},
+        {"StartDlgDesigner", [] { StartDlgDesigner(L""); return true; }, false},
+        {"EvaluateSS", [] { EvaluateSS(); return true; }},
+    };
+    return cases;
+}
+
+std::vector<ui::InputEvent> closing(const LauncherCase& launcher) {
+    if (launcher.escapeCloses)
+        return ui::synth::key(ui::vk::Escape);
+    auto* dialog = dynamic_cast<ui::Dialog*>(ui::app().activeWindow());
+    return dialog && dialog->item(ui::id::Ok) ? ui::synth::click(*dialog->item(ui::id::Ok))
+                                              : std::vector<ui::InputEvent>{};
+}
+
 TEST_F(ModuleLifecycleTest, LaunchersRestoreTheResourceContextOnEveryWayOut) {
     ASSERT_TRUE(DllMain(nullptr, kProcessAttach));
     ui::ResourceSet callers("caller");
@@ -98,29 +164,28 @@ TEST_F(ModuleLifecycleTest, LaunchersRestoreTheResourceContextOnEveryWayOut) {
     registry.setCurrent(&callers);
     ui::ScriptedInput input;
     ui::app().setInputSource(&input);
-    struct Case {
-        std::vector<ui::InputEvent> keys;
-        bool result;
-        bool throws;
-    } cases[] = {
-        {ui::synth::key(ui::vk::Return), true, false},
-        {ui::synth::key(ui::vk::Escape), false, false},
-        {{}, false, true}, // the input ends while the dialog is open
-    };
-    for (const auto& c : cases) {
-        input.clear();
-        input.push(c.keys);
-        MkGridDlgData data;
-        data.count1 = 11;
-        if (c.throws) {
-            EXPECT_THROW(StartDlgGrid(data), ui::InputExhausted);
-        } else {
-            EXPECT_EQ(StartDlgGrid(data), c.result);
+    for (const LauncherCase& launcher : launcherCases()) {
+        SCOPED_TRACE(launcher.name);
+        for (bool exhausted : {false, true}) {
+            input.clear();
+            if (!exhausted)
+                input.then([&launcher](ui::ScriptedInput& in) { in.push(closing(launcher)); });
+            bool unchanged = false;
+            if (exhausted) {
+                EXPECT_THROW(launcher.launch(), ui::InputExhausted);
+            } else {
+                unchanged = launcher.launch();
+                EXPECT_TRUE(unchanged) << "a cancelled launcher leaves the caller's record as it was";
+            }
+            EXPECT_EQ(registry.current(), &callers);
+            EXPECT_TRUE(ui::app().topLevelWindows().size() <= 1u) << "the dialog is gone";
         }
-        EXPECT_EQ(registry.current(), &callers);
-        EXPECT_EQ(data.count1, 11);
-        EXPECT_TRUE(ui::app().topLevelWindows().size() <= 1u) << "the dialog is gone";
     }
+    input.clear();
+    input.push(ui::synth::key(ui::vk::Return));
+    MkGridDlgData data;
+    EXPECT_TRUE(StartDlgGrid(data));
+    EXPECT_EQ(registry.current(), &callers);
     registry.setCurrent(nullptr);
     EXPECT_TRUE(DllMain(nullptr, kProcessDetach));
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/ResourceImages.h"
 #include "platform/ui/Static.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -29,6 +30,11 @@ constexpr int kTextNotSaved = 9802;
 constexpr int kTextNotRead = 9803;
 constexpr int kTextNoPicture = 9804;
 constexpr int kWindowIcon = 148;
+
+// A new control: its top-left corner as a fraction of the picture, its size in pixels.
+constexpr double kNewPlace = 0.2;
+constexpr double kNewWidth = 30;
+constexpr double kNewHeight = 18;
 
 struct IconButton {
     int id;
@@ -190,6 +196,7 @@ void CDlgDesigner::choosePicture() {
     // Without a picture the windows lie at 0; the first picture gives the
     // stored fractions their places.
     if (!hadPicture) {
+        placeUnplacedControls();
         m_data.redrawAllControls();
         m_data.updatePropsOfCurSel();
     }
@@ -203,14 +210,34 @@ void CDlgDesigner::changed() {
     invalidate();
 }
 
+void CDlgDesigner::giveNewSize(Qvx_DesignerControl& control) const {
+    m_data.setBottomRightX(control, m_data.getTopLeftX(control) + kNewWidth);
+    m_data.setBottomRightY(control, m_data.getTopLeftY(control) + kNewHeight);
+}
+
+// Pixel sizes and moves made while the layout had no picture could not be
+// stored as fractions of it; such controls get the place and size of a new
+// control, so the first picture shows them and they can be picked.
+void CDlgDesigner::placeUnplacedControls() {
+    for (int i = 0; i < m_data.getNrControls(); ++i) {
+        Qvx_DesignerControl& c = *m_data.getControlWrite(i);
+        if (!std::isfinite(c.topLeftX) || !std::isfinite(c.topLeftY)) {
+            c.topLeftX = kNewPlace;
+            c.topLeftY = kNewPlace;
+            giveNewSize(c);
+        } else if (!std::isfinite(c.bottomRightX) || !std::isfinite(c.bottomRightY)) {
+            giveNewSize(c);
+        }
+    }
+}
+
 void CDlgDesigner::addNewControl(Qvx_ControlType type) {
     Qvx_DesignerControl control;
     control.type = type;
     control.contents = dialString(171);
-    control.topLeftX = 0.2;
-    control.topLeftY = 0.2;
-    m_data.setBottomRightX(control, m_data.getTopLeftX(control) + 30);
-    m_data.setBottomRightY(control, m_data.getTopLeftY(control) + 18);
+    control.topLeftX = kNewPlace;
+    control.topLeftY = kNewPlace;
+    giveNewSize(control);
     m_data.append(control);
     m_data.drawControl(*m_data.getControlWrite(m_data.getNrControls() - 1));
     changed();

@@ -56,6 +56,8 @@ private:
     bool saveTo(const Qvx_String& path);
     void afterClick();
     void changed();
+    void giveNewSize(Qvx_DesignerControl& control) const;
+    void placeUnplacedControls();
     void updateCaption();
     Qvx_String startFolder() const;
     void makeStaticsTransparent();

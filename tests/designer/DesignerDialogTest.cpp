@@ -528,21 +528,27 @@ TEST_F(DesignerDialogTest, ALayoutWhosePictureIsMissingKeepsItsPlacesWhenSaved) 
 
 TEST_F(DesignerDialogTest, APictureChosenForALayoutWithoutOnePlacesItsControls) {
     fs::rename(rootPath() / "plate.bmp", library.path() / "drawing.bmp");
+    // Added without a picture, its pixel size has no fraction yet.
+    clickItem(1300);
     clickItem(1303);
     chooseFile((library.path() / "drawing.bmp").wstring(), /*expectOpen=*/true);
     step([](CDlgDesigner& d) {
         EXPECT_EQ(d.data().picture().size(), (base::Size{400, 300}));
         EXPECT_EQ(rectOf(d, B), (Rect{200, 100, 260, 118}));
+        EXPECT_EQ(rectOf(d, 33003), (Rect{80, 60, 110, 78}));
         EXPECT_TRUE(d.isModified());
     });
     clickAt({230, 109});
     step([](CDlgDesigner& d) { EXPECT_EQ(selection(d), (std::vector<int>{B})); });
+    clickAt({95, 69});
+    step([](CDlgDesigner& d) { EXPECT_EQ(selection(d), (std::vector<int>{33003})); });
     clickItem(ui::id::Ok);
     answer(ui::id::Yes);
     EXPECT_TRUE(StartDlgDesigner(plate()));
     Qvx_DlgDesignerData saved;
     ASSERT_TRUE(saved.readFromFile(plate(), true));
     EXPECT_EQ(saved.pixelRect(*saved.getControl(1)), (Rect{200, 100, 260, 118}));
+    EXPECT_EQ(saved.pixelRect(*saved.getControl(3)), (Rect{80, 60, 110, 78}));
 }
 
 TEST_F(DesignerDialogTest, OpeningAnotherLayout) {

@@ -31,8 +31,10 @@ void Qvx_Spread::releaseFindReplace(bool deferred) {
         m_findReplace.reset();
 }
 
+// An empty text is found nowhere: a search for it would stop on every cell
+// and a replacement of it would insert text.
 bool Qvx_Spread::findInRow(const Qvx_String& text, int row, int fromColumn, int& foundColumn) const {
-    if (!isAttached() || row < 0 || row > rowCount())
+    if (!isAttached() || text.isEmpty() || row < 0 || row > rowCount())
         return false;
     const int cols = columnCount();
     Qvx_String value;
@@ -60,7 +62,8 @@ bool Qvx_Spread::findNext(const Qvx_String& text, int column, int row, int& foun
 
 bool Qvx_Spread::findInCell(const Qvx_String& text, int column, int row, int from, int& foundAt) const {
     Qvx_String value;
-    return isAttached() && getValue(column, row, value) && findFirst(value, text, false, foundAt, from);
+    return isAttached() && !text.isEmpty() && getValue(column, row, value) &&
+           findFirst(value, text, false, foundAt, from);
 }
 
 bool Qvx_Spread::selectFound(const Qvx_String& text, int column, int row, int from) {
@@ -85,7 +88,7 @@ bool Qvx_Spread::replaceInCell(int column, int row, const Qvx_String& what, cons
 
 int Qvx_Spread::replaceEverywhere(const Qvx_String& what, const Qvx_String& with) {
     int count = 0;
-    if (!isAttached() || what.isEmpty())
+    if (!isAttached())
         return count;
     int col = 1, row = 1, foundCol = 0, foundRow = 0;
     // Going on from the next column visits every cell once, so a

@@ -1,7 +1,8 @@
 // The scripted form of the grid options dialog. editGridOptions works on a
 // grid of the caller's dialog; a script describes that grid instead by its
 // header texts and sizes: the form builds such a grid in a hidden window,
-// runs the dialog on it and answers with what the grid then holds.
+// runs the dialog on it and answers with what the grid then holds, its
+// changed mark last.
 
 #include "module/LaunchScope.h"
 #include "module/LauncherTable.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kHeader = -32767;
+constexpr int kChangedMark = 30;
 
 ui::DialogTemplate hostTemplate() {
     ui::DialogTemplate t;
@@ -55,7 +57,8 @@ nlohmann::json runOnDescribedGrid(const nlohmann::json& args) {
     grid.getRowHeightInPixels(kHeader, height);
     grid.getColWidthInPixels(kHeader, width);
     nlohmann::json out = nlohmann::json::array({result, core::toJson(headerTexts(grid, true)),
-                                                core::toJson(headerTexts(grid, false)), height, width});
+                                                core::toJson(headerTexts(grid, false)), height, width,
+                                                grid.getBool(kChangedMark)});
     grid.destroyWindow();
     host.destroy();
     return out;

@@ -2,6 +2,9 @@
 
 #include "platform/base/Text.h"
 
+#include <climits>
+#include <cstdint>
+
 namespace core {
 
 using nlohmann::json;
@@ -20,6 +23,12 @@ json toJson(const Qvx_Array<Qvx_StringArray>& rows) {
     for (int i = 0; i < rows.length(); ++i)
         out.push_back(toJson(rows[i]));
     return out;
+}
+
+bool isInt(const json& j) {
+    if (j.is_number_unsigned())
+        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    return j.is_number_integer() && j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
 }
 
 Qvx_String stringFromJson(const json& j, const std::string& what) {
@@ -63,8 +72,8 @@ void RecordReader::wrong(const char* member, const char* kind) const {
 
 void RecordReader::read(const char* member, int& value) {
     if (const json* j = take(member)) {
-        if (!j->is_number_integer())
-            wrong(member, "a whole number");
+        if (!isInt(*j))
+            wrong(member, "a whole number from -2147483648 to 2147483647");
         value = j->get<int>();
     }
 }

@@ -45,6 +45,8 @@ private:
 };
 
 // Conversions of plain values for launcher arguments.
+// True for a whole number that an int holds: larger ones would wrap.
+bool isInt(const nlohmann::json& j);
 Qvx_String stringFromJson(const nlohmann::json& j, const std::string& what);
 Qvx_StringArray stringArrayFromJson(const nlohmann::json& j, const std::string& what);
 Qvx_Array<Qvx_StringArray> rowsFromJson(const nlohmann::json& j, const std::string& what);

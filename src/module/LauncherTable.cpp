@@ -44,8 +44,9 @@ Qvx_Array<Qvx_StringArray> rowsArgument(const nlohmann::json& args, std::size_t 
 
 int intArgument(const nlohmann::json& args, std::size_t index) {
     const auto& a = argument(args, index);
-    if (!a.is_number_integer())
-        throw automation::BadArguments("argument " + std::to_string(index + 1) + " must be a whole number");
+    if (!core::isInt(a))
+        throw automation::BadArguments("argument " + std::to_string(index + 1) +
+                                       " must be a whole number from -2147483648 to 2147483647");
     return a.get<int>();
 }
 

@@ -160,6 +160,9 @@ TEST_F(LoadedBefore, CorruptFilesFailAndChangeNothing) {
         "QVXSSS 1\nsize 2 2\nstyle 1 type 9 0 0 0 1 2 0 1 0 2 0 \"\" 0 \"\" 0 0 0 0 0 0 0 0 0 0 0 0\nend\n",
         "QVXSSS 1\nsize 2 2\nspan 1 1 1 1\nend\n",
         "QVXSSS 1\nsize 2 2\ncell 1 1 0 v \"abc\nend\n",        // unterminated text
+        "QVXSSS 1\nsize 2 2\ncell 1 1 0 v \"x\" r \"n1\"\nend\n",  // a result without a formula
+        "QVXSSS 1\nsize 2 2\ncell 1 1 0 f \"1\" r \"q1\"\nend\n",  // a result of no known kind
+        "QVXSSS 1\nsize 2 2\ncell 1 1 0 f \"1\" r \"nx\"\nend\n",  // a number result that is none
     };
     for (const auto& text : corrupt)
         EXPECT_FALSE(loadText(text)) << text;
@@ -204,10 +207,28 @@ TEST(SheetFile, FormulasAreCalculatedAfterLoadingWithAutomaticRecalculation) {
     ASSERT_TRUE(SheetFile::read(SheetFile::write(sheet), loaded));
     EXPECT_EQ(loaded.text(1, 3), L"9");
     sheet.setOption(kOptAutoRecalc, false);
+    sheet.setText(1, 1, L"5");
     ASSERT_TRUE(SheetFile::read(SheetFile::write(sheet), loaded));
-    EXPECT_EQ(loaded.text(1, 3), L"") << "manual sheets wait for a recalculation";
+    EXPECT_EQ(loaded.text(1, 3), L"9") << "a manual sheet shows the results it was saved with";
     ASSERT_TRUE(loaded.recalcCell(1, 3));
-    EXPECT_EQ(loaded.text(1, 3), L"9");
+    EXPECT_EQ(loaded.text(1, 3), L"18") << "and calculates them again when asked";
+}
+
+TEST(SheetFile, EveryKindOfResultIsReadBackWithoutCalculating) {
+    Sheet sheet;
+    sheet.setText(1, 1, L"2");
+    const wchar_t* formulas[] = {L"A1/3", L"\"IPE \"&A1", L"A1>1", L"1/0", L"B1"};
+    for (int row = 1; row <= 5; ++row)
+        sheet.setFormula(2, row, formulas[row - 1]);
+    sheet.setOption(kOptAutoRecalc, false);
+    Sheet loaded;
+    ASSERT_TRUE(SheetFile::read(SheetFile::write(sheet), loaded));
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_EQ(loaded.text(2, row), sheet.text(2, row)) << row;
+        EXPECT_EQ(loaded.formulas().cellValue(2, row).type, sheet.formulas().cellValue(2, row).type) << row;
+    }
+    EXPECT_EQ(loaded.formulas().cellValue(2, 1).number, 2.0 / 3) << "numbers keep every digit";
+    EXPECT_EQ(loaded.formulas().evaluations(), 0u);
 }
 
 TEST(SheetFile, CustomFunctionsStayWithTheSheetAcrossLoads) {

@@ -117,6 +117,14 @@ const Value& FormulaEngine::result(std::uint32_t id) const {
     return id < m_records.size() ? m_records[id]->result : kEmpty;
 }
 
+bool FormulaEngine::restoreResult(int col, int row, Value value) {
+    const Cell* cell = m_cells.find(col, row);
+    if (!cell || cell->formula == kNoFormula)
+        return false;
+    m_records[cell->formula]->result = std::move(value);
+    return true;
+}
+
 Value FormulaEngine::storedValue(const Cell& cell) const {
     if (cell.formula != kNoFormula)
         return m_records[cell.formula]->result;

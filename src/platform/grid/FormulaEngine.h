@@ -52,6 +52,10 @@ public:
     std::string formulaText(std::uint32_t id) const;
     std::string formulaTextA1(std::uint32_t id) const;
     const Value& result(std::uint32_t id) const;
+    // Gives the cell's formula the result it had when its sheet was saved.
+    // The formula stays out of date, so the next recalculation computes it
+    // again. False when the cell holds no formula.
+    bool restoreResult(int col, int row, Value value);
     Value cellValue(int col, int row) const override;
 
     // The cell's value changed: its dependents become out of date, and are

@@ -42,6 +42,23 @@ std::string real(double x) {
     return buf;
 }
 
+// The result a formula shows, as a type letter and its text, so that a sheet
+// read without recalculating shows what it showed when it was saved.
+std::string resultField(const Value& v) {
+    switch (v.type) {
+    case Value::Type::Number:
+        return std::isfinite(v.number) ? " r " + quote("n" + real(v.number)) : std::string();
+    case Value::Type::Text:
+        return " r " + quote("s" + v.text);
+    case Value::Type::Boolean:
+        return " r " + quote(v.number != 0 ? "b1" : "b0");
+    case Value::Type::Error:
+        return " r " + quote("e" + std::string(errorText(v.error)));
+    default:
+        return {};
+    }
+}
+
 std::string fontFields(const Font& f) {
     return quote(f.face) + " " + std::to_string(f.height) + " " + std::to_string(f.weight) + " " +
            std::to_string(f.italic) + " " + std::to_string(f.underline) + " " + std::to_string(f.charSet);
@@ -137,7 +154,7 @@ void Writer::cells() {
     m_sheet.cells().forEachIn({0, 0, kMaxColumns, kMaxRows}, [&](int row, const Cell& cell) {
         m_out << "cell " << cell.col << " " << row << " " << styleId(cell.style);
         if (cell.formula != kNoFormula)
-            m_out << " f " << quote(engine.formulaTextA1(cell.formula));
+            m_out << " f " << quote(engine.formulaTextA1(cell.formula)) << resultField(engine.result(cell.formula));
         else if (!cell.text.empty())
             m_out << " v " << quote(cell.text);
         if (cell.tag)
@@ -350,6 +367,26 @@ bool Reader::style(Fields& f) {
     return true;
 }
 
+bool readResult(std::string_view text, Value& out) {
+    const std::string_view payload = text.empty() ? text : text.substr(1);
+    switch (text.empty() ? '\0' : text[0]) {
+    case 'n':
+        out = Value::fromNumber(0);
+        return parseNumber(payload, out.number);
+    case 's':
+        out = Value::fromText(std::string(payload));
+        return true;
+    case 'b':
+        out = Value::fromBool(payload == "1");
+        return payload == "0" || payload == "1";
+    case 'e':
+        out = Value::fromError(errorFromText(payload));
+        return out.error != ErrorCode::None;
+    default:
+        return false;
+    }
+}
+
 bool Reader::cell(Fields& f) {
     int col = 0, row = 0;
     CellStyle s;
@@ -366,6 +403,10 @@ bool Reader::cell(Fields& f) {
             m_sheet.setValue(col, row, base::fromUtf8(text));
         } else if (key == "f") {
             if (!m_sheet.formulas().setFormulaA1(col, row, text))
+                return false;
+        } else if (key == "r") {
+            Value result;
+            if (!readResult(text, result) || !m_sheet.formulas().restoreResult(col, row, std::move(result)))
                 return false;
         } else if (key == "t") {
             m_sheet.setTag(col, row, base::fromUtf8(text));

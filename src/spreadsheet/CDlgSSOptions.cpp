@@ -38,19 +38,35 @@ void fillPreview(TSpread& preview, int count, CellOf cellOf, const Qvx_StringArr
     }
 }
 
-// One preview cell per name; `cellOf` maps the position to (column, row).
+// The preview cells that may hold a name: those that were named when the
+// dialog opened or typed since. Every cell beyond them is empty, so a large
+// count costs no more than the names.
+int namedExtent(const TSpread& preview, int count, bool columns, const Qvx_StringArray& edited,
+                const Qvx_StringArray& given) {
+    int cols = 0, rows = 0;
+    preview.getDataCount(cols, rows);
+    return std::min(count, std::max({edited.length(), given.length(), columns ? cols : rows}));
+}
+
+// The texts of the first `extent` preview cells become edited names;
+// `cellOf` maps the position to (column, row).
 template <class CellOf>
-void savePreview(const TSpread& preview, int count, CellOf cellOf, Qvx_StringArray& names, Qvx_StringArray& edited) {
-    names.removeAll();
-    if (edited.length() < count)
-        edited.setLogicalLength(count);
-    for (int i = 0; i < count; ++i) {
+void keepPreviewNames(const TSpread& preview, int extent, CellOf cellOf, Qvx_StringArray& edited) {
+    if (edited.length() < extent)
+        edited.setLogicalLength(extent);
+    for (int i = 0; i < extent; ++i) {
         auto [col, row] = cellOf(i);
         Qvx_String text;
         preview.getCellText(col, row, kTextKind, text); // an unreadable cell stays empty
-        names.append(text);
         edited[i] = text;
     }
+}
+
+// The output names: one per preview cell, the edited names and then empty ones.
+void previewNames(int count, int extent, const Qvx_StringArray& edited, Qvx_StringArray& names) {
+    names.removeAll();
+    for (int i = 0; i < count; ++i)
+        names.append(i < extent ? edited[i] : Qvx_String());
 }
 
 void setPreviewOptions(TSpread& preview, bool horizontal) {
@@ -92,16 +108,20 @@ void CDlgSSOptions::setUpRowPreview() {
     fillPreview(m_rowPreview, rowCount, [](int i) { return std::pair{1, i + 1}; }, m_editedRowNames, rowNames);
 }
 
-void CDlgSSOptions::saveColumnPreview() {
+int CDlgSSOptions::keepColumnNames() {
     int count = 0;
     m_columnPreview.getMaxCols(count);
-    savePreview(m_columnPreview, count, [](int i) { return std::pair{i + 1, 1}; }, columnNames, m_editedColumnNames);
+    const int extent = namedExtent(m_columnPreview, count, true, m_editedColumnNames, columnNames);
+    keepPreviewNames(m_columnPreview, extent, [](int i) { return std::pair{i + 1, 1}; }, m_editedColumnNames);
+    return extent;
 }
 
-void CDlgSSOptions::saveRowPreview() {
+int CDlgSSOptions::keepRowNames() {
     int count = 0;
     m_rowPreview.getMaxRows(count);
-    savePreview(m_rowPreview, count, [](int i) { return std::pair{1, i + 1}; }, rowNames, m_editedRowNames);
+    const int extent = namedExtent(m_rowPreview, count, false, m_editedRowNames, rowNames);
+    keepPreviewNames(m_rowPreview, extent, [](int i) { return std::pair{1, i + 1}; }, m_editedRowNames);
+    return extent;
 }
 
 // The edit's number; text that is no number gives 0, and so does a
@@ -120,12 +140,12 @@ void CDlgSSOptions::onCommand(const ui::CommandEvent& e) {
     switch (e.id) {
     case kColumnCount:
         columnCount = countValue(kColumnCount, grid::kMaxColumns);
-        saveColumnPreview();
+        keepColumnNames();
         setUpColumnPreview();
         break;
     case kRowCount:
         rowCount = countValue(kRowCount, grid::kMaxRows);
-        saveRowPreview();
+        keepRowNames();
         setUpRowPreview();
         break;
     case kHeaderRowHeight:
@@ -142,8 +162,8 @@ void CDlgSSOptions::onCommand(const ui::CommandEvent& e) {
 }
 
 void CDlgSSOptions::onOK() {
-    saveColumnPreview();
-    saveRowPreview();
+    previewNames(columnCount, keepColumnNames(), m_editedColumnNames, columnNames);
+    previewNames(rowCount, keepRowNames(), m_editedRowNames, rowNames);
     endDialog(ui::id::Ok);
 }
 

@@ -41,9 +41,10 @@ protected:
 private:
     void setUpColumnPreview();
     void setUpRowPreview();
-    // Saving a preview: its texts become the output names and the edited names.
-    void saveColumnPreview();
-    void saveRowPreview();
+    // A preview's texts become the edited names; the result is how many
+    // cells may hold one.
+    int keepColumnNames();
+    int keepRowNames();
     int editValue(int id) const;
     int countValue(int id, int limit) const;
 

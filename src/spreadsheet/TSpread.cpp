@@ -230,6 +230,10 @@ bool TSpread::getMaxRows(int& rows) const {
     return grid::SSGetMaxRows(m_handle, rows);
 }
 
+bool TSpread::getDataCount(int& cols, int& rows) const {
+    return grid::SSGetDataCnt(m_handle, cols, rows);
+}
+
 bool TSpread::insertRow(int row) {
     return grid::SSInsertRow(m_handle, row);
 }

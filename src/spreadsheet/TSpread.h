@@ -74,6 +74,8 @@ public:
     bool setMaxRows(int rows);
     bool getMaxCols(int& cols) const;
     bool getMaxRows(int& rows) const;
+    // The last column and row that hold a text or formula (0 when none).
+    bool getDataCount(int& cols, int& rows) const;
     bool insertRow(int row);
     bool deleteRow(int row);
     bool insertCol(int col);

@@ -143,6 +143,24 @@ TEST_F(GridTest, InsertingAndDeletingLinesKeepTheCount) {
     EXPECT_EQ(sheet().text(2, 2), L"2");
 }
 
+// The data count is the last column and the last row holding a text or a
+// formula; formats, header texts and cleared cells count for nothing.
+TEST_F(GridTest, DataCountIsTheLastFilledColumnAndRow) {
+    int cols = -1, rows = -1;
+    ASSERT_TRUE(SSGetDataCnt(handle(), cols, rows));
+    EXPECT_EQ(std::pair(cols, rows), std::pair(0, 0));
+    ASSERT_TRUE(SSSetColor(handle(), 5, 9, 0xFF, 0));
+    ASSERT_TRUE(SSSetData(handle(), 3, kHeader, L"header"));
+    ASSERT_TRUE(SSSetData(handle(), kHeader, 8, L"header"));
+    ASSERT_TRUE(SSSetData(handle(), 3, 2, L"text"));
+    ASSERT_TRUE(SSSetFormula(handle(), 1, 7, L"=1+1"));
+    ASSERT_TRUE(SSGetDataCnt(handle(), cols, rows));
+    EXPECT_EQ(std::pair(cols, rows), std::pair(3, 7));
+    ASSERT_TRUE(SSClearRange(handle(), 1, 7, 1, 7));
+    ASSERT_TRUE(SSGetDataCnt(handle(), cols, rows));
+    EXPECT_EQ(std::pair(cols, rows), std::pair(3, 2));
+}
+
 TEST_F(GridTest, MovingWholeRowsShiftsTheRowsBetweenAndLosesNothing) {
     for (int r = 1; r <= 3; ++r)
         ASSERT_TRUE(SSSetData(handle(), 1, r, std::wstring(1, L'a' + r - 1)));

@@ -3,6 +3,7 @@
 #include "platform/base/Text.h"
 #include "platform/grid/GridWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace grid {
@@ -253,6 +254,21 @@ bool SSGetMaxCols(ui::WindowHandle h, int& cols) {
 bool SSGetMaxRows(ui::WindowHandle h, int& rows) {
     return withSheet(h, [&](Sheet& s) {
         rows = s.rowCount();
+        return true;
+    });
+}
+
+bool SSGetDataCnt(ui::WindowHandle h, int& cols, int& rows) {
+    return withSheet(h, [&](Sheet& s) {
+        cols = rows = 0;
+        const CellRange all{1, 1, s.columnCount(), s.rowCount()};
+        s.cells().forEachIn(all, [&](int row, const Cell& cell) {
+            if (!cell.text.empty() || cell.formula != kNoFormula) {
+                cols = std::max(cols, cell.col);
+                rows = std::max(rows, row);
+            }
+            return true;
+        });
         return true;
     });
 }

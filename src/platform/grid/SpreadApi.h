@@ -86,6 +86,8 @@ bool SSSetMaxCols(ui::WindowHandle h, int cols);
 bool SSSetMaxRows(ui::WindowHandle h, int rows);
 bool SSGetMaxCols(ui::WindowHandle h, int& cols);
 bool SSGetMaxRows(ui::WindowHandle h, int& rows);
+// The last column and row that hold a text or formula (0 when none).
+bool SSGetDataCnt(ui::WindowHandle h, int& cols, int& rows);
 // Inserting and deleting keep the count: an inserted row pushes the last
 // row off the sheet, a deleted row leaves an empty row at the end. Callers
 // grow the count before inserting and shrink it after deleting.

@@ -40,8 +40,9 @@ const module::LauncherEntry kStart{"StartDlgDesigner", [](const nlohmann::json& 
     return nlohmann::json::array({result, args[0]});
 }};
 
+// The names given are handed in, so a script sees that the call replaces them.
 const module::LauncherEntry kNames{"GetImageDlgCtrlNames", [](const nlohmann::json& args) {
-    Qvx_StringArray names;
+    Qvx_StringArray names = args.size() > 1 ? module::stringArrayArgument(args, 1) : Qvx_StringArray();
     GetImageDlgCtrlNames(scriptPath(args, 0), names);
     return nlohmann::json::array({nullptr, args[0], core::toJson(names)});
 }};

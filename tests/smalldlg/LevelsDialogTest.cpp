@@ -1,4 +1,5 @@
-// The levels dialog's icon buttons, which a script cannot see.
+// What a script cannot see of the levels dialog: its icon buttons and the
+// icon and buttons of the warning about a name in use.
 
 #include "core/MkLevelsDlgData.h"
 #include "core/Texts.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceSet.h"
 #include "platform/ui/ScriptedInput.h"
 
@@ -16,17 +18,30 @@ bool StartDlgLevels(MkLevelsDlgData& data);
 
 namespace {
 
-TEST(LevelsDialog, AddAndDeleteAreIconButtonsWithTooltips) {
-    static const bool attached = DllMain(nullptr, kProcessAttach);
-    ASSERT_TRUE(attached);
-    ui::app().clock().setMode(ui::Clock::Mode::Virtual);
+ui::Dialog* activeDialog() { return dynamic_cast<ui::Dialog*>(ui::app().activeWindow()); }
+
+class LevelsDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const bool attached = DllMain(nullptr, kProcessAttach);
+        ASSERT_TRUE(attached);
+        ui::app().clock().setMode(ui::Clock::Mode::Virtual);
+        ui::app().setInputSource(&input);
+    }
+    void TearDown() override { ui::app().setInputSource(nullptr); }
+    // Clicks the button `id` of the dialog that is active when the step runs.
+    void clickThen(int id) {
+        input.then([id](ui::ScriptedInput& in) { in.push(ui::synth::click(*activeDialog()->item(id))); });
+    }
     ui::ScriptedInput input;
-    ui::app().setInputSource(&input);
+};
+
+TEST_F(LevelsDialog, AddAndDeleteAreIconButtonsWithTooltips) {
     struct Expected {
         int id, icon, tooltip;
     } buttons[] = {{1088, 212, 131}, {1089, 206, 134}};
     input.then([&](ui::ScriptedInput& in) {
-        auto* dialog = dynamic_cast<ui::Dialog*>(ui::app().activeWindow());
+        auto* dialog = activeDialog();
         ASSERT_NE(dialog, nullptr);
         for (const Expected& e : buttons) {
             auto* b = dialog->itemAs<ui::Button>(e.id);
@@ -40,7 +55,29 @@ TEST(LevelsDialog, AddAndDeleteAreIconButtonsWithTooltips) {
     });
     MkLevelsDlgData data;
     EXPECT_FALSE(StartDlgLevels(data));
-    ui::app().setInputSource(nullptr);
+}
+
+// The prompt offers "New", the name of a level already there: the warning
+// has the exclamation icon and only an OK button, and the prompt comes back.
+TEST_F(LevelsDialog, ANameInUseIsAWarningWithOkOnly) {
+    MkLevelsDlgData data;
+    data.levels.append({dialString(171), L"wcs", 0, 0});
+    clickThen(1088);
+    clickThen(ui::id::Ok);
+    bool warned = false;
+    input.then([&](ui::ScriptedInput& in) {
+        auto* box = dynamic_cast<ui::MessageBoxDialog*>(ui::app().activeWindow());
+        ASSERT_NE(box, nullptr);
+        warned = true;
+        EXPECT_EQ(box->type() & ui::mb::IconMask, ui::mb::IconWarning);
+        EXPECT_EQ(box->buttons(), std::vector<int>{ui::id::Ok});
+        in.push(ui::synth::key(ui::vk::Return));
+    });
+    clickThen(ui::id::Cancel); // the prompt again
+    clickThen(ui::id::Ok);
+    EXPECT_TRUE(StartDlgLevels(data));
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(data.levels.length(), 1);
 }
 
 } // namespace

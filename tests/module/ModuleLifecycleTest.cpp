@@ -190,4 +190,34 @@ TEST_F(ModuleLifecycleTest, LaunchersRestoreTheResourceContextOnEveryWayOut) {
     EXPECT_TRUE(DllMain(nullptr, kProcessDetach));
 }
 
+// A dialog may open another launcher's dialog while it runs (a lookup
+// inside a recalculation, a sub-dialog from a page): each launcher gives
+// back the context it found, so the outer dialog keeps the library's
+// resources and the caller gets its own back at the end.
+TEST_F(ModuleLifecycleTest, NestedLaunchersGiveBackTheContextTheyFound) {
+    ASSERT_TRUE(DllMain(nullptr, kProcessAttach));
+    ui::ResourceSet callers("caller");
+    auto& registry = ui::ResourceRegistry::instance();
+    registry.setCurrent(&callers);
+    ui::ScriptedInput input;
+    ui::app().setInputSource(&input);
+    bool nested = false;
+    input.then([&](ui::ScriptedInput& in) {
+        EXPECT_EQ(registry.current(), &module::resources());
+        in.then([](ui::ScriptedInput& inner) { inner.push(ui::synth::key(ui::vk::Return)); });
+        MkLookUpDlgData lookup;
+        lookup.exitCode = 5;
+        nested = StartDlgLookUp(lookup);
+        EXPECT_EQ(lookup.exitCode, 0);
+        EXPECT_EQ(registry.current(), &module::resources()) << "the grid dialog still runs";
+        in.push(ui::synth::key(ui::vk::Escape));
+    });
+    MkGridDlgData grid;
+    EXPECT_FALSE(StartDlgGrid(grid));
+    EXPECT_TRUE(nested);
+    EXPECT_EQ(registry.current(), &callers);
+    registry.setCurrent(nullptr);
+    EXPECT_TRUE(DllMain(nullptr, kProcessDetach));
+}
+
 } // namespace

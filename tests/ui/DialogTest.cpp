@@ -133,6 +133,34 @@ TEST_F(DialogTest, ModelessDialogKeepsWorkingBesideAModalOne) {
               modeless.commands.end());
 }
 
+// A window activated again gives the focus back to the control that had
+// it, as a find window closing returns the keys to its grid.
+TEST_F(DialogTest, ActivationGivesTheFocusBackToTheLastFocusedControl) {
+    RecordingDialog modal(901), modeless(902);
+    then([&](ScriptedInput& in) {
+        modal.gotoControl(modal.item(2));
+        ASSERT_TRUE(modeless.createModeless(&modal));
+        modeless.move(400, 0);
+        in.push(synth::click(*modeless.item(100)));
+    });
+    then([&](ScriptedInput& in) {
+        EXPECT_EQ(app().focusWindow(), modeless.item(100));
+        in.push(synth::click(modal.clientToScreen(Point{150, 5})));
+    });
+    then([&](ScriptedInput& in) {
+        EXPECT_EQ(app().activeWindow(), &modal);
+        EXPECT_EQ(app().focusWindow(), modal.item(2)) << "a click on the dialog's face";
+        in.push(synth::click(*modeless.item(5)));
+    });
+    then([&](ScriptedInput& in) {
+        EXPECT_EQ(app().focusWindow(), modeless.item(5));
+        modeless.destroy();
+        EXPECT_EQ(app().focusWindow(), modal.item(2)) << "the owner activated as the window closes";
+        in.push(synth::key(vk::Escape));
+    });
+    EXPECT_EQ(modal.doModal(), id::Cancel);
+}
+
 TEST_F(DialogTest, InputEndingWhileModalUnwindsAndDestroys) {
     RecordingDialog d(901);
     EXPECT_THROW(d.doModal(), InputExhausted);

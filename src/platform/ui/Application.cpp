@@ -243,8 +243,34 @@ void Application::activate(Window* window) {
     }
     raiseTopLevel(*window);
     Window* f = m_focus.get();
-    if (!f || f->topLevel() != window)
-        setFocus(window);
+    if (!f || f->topLevel() != window) {
+        Window* last = lastFocusIn(*window);
+        setFocus(last ? last : window);
+    }
+}
+
+Window* Application::lastFocusIn(const Window& top) const {
+    for (const auto& [window, focus] : m_lastFocus) {
+        if (window != top.handle())
+            continue;
+        // A control hidden since (a grid's cell editor) leaves it to its parent.
+        for (Window* w = focus.get(); w && w != &top; w = w->parent())
+            if (w->topLevel() == &top && w->isVisibleOnScreen() && w->isEnabledOnScreen())
+                return w;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void Application::rememberFocus(Window& focus) {
+    const WindowHandle top = focus.topLevel()->handle();
+    for (auto& [window, last] : m_lastFocus) {
+        if (window == top) {
+            last = focus.handle();
+            return;
+        }
+    }
+    m_lastFocus.emplace_back(top, focus.handle());
 }
 
 void Application::restoreActivation(Window& leaving) {
@@ -263,6 +289,12 @@ void Application::restoreActivation(Window& leaving) {
 
 void Application::windowDestroyed(Window& window) {
     m_timers.killWindowTimers(window.handle());
+    std::erase_if(m_lastFocus, [&](const auto& entry) { return entry.first == window.handle(); });
+    // A control that goes (a grid's cell editor) leaves the focus to come
+    // back to its parent.
+    for (auto& [top, last] : m_lastFocus)
+        if (last == window.handle())
+            last = window.parent() && !window.parent()->isTopLevel() ? window.parent()->handle() : WindowHandle{};
     if (m_capture == window.handle())
         m_capture = {};
     if (Window* f = m_focus.get(); f && (f == &window || window.isAncestorOf(f)))
@@ -302,6 +334,9 @@ void Application::setFocus(Window* window) {
     }
     // The kill-focus handler may have moved the focus elsewhere.
     if (window && m_focus == window->handle()) {
+        if (!window->isTopLevel())
+            rememberFocus(*window);
+
         Event e = FocusEvent{true, old ? old->handle() : WindowHandle{}};
         window->dispatch(e);
         window->invalidate();

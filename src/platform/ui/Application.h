@@ -106,6 +106,10 @@ private:
     void mouseToWindow(Window& target, MouseEvent::Kind kind, const MouseInput& input);
     void raiseTopLevel(Window& window);
     void restoreActivation(Window& leaving);
+    // The control that last had the focus in a top-level window, which gets
+    // it back when the window is activated again.
+    Window* lastFocusIn(const Window& top) const;
+    void rememberFocus(Window& focus);
     bool runOnePending();
     void flushDeleted();
 
@@ -117,6 +121,7 @@ private:
     AppInputHandler m_appInput;
     std::vector<WindowHandle> m_topLevels; // front to back
     std::vector<WindowHandle> m_activationHistory;
+    std::vector<std::pair<WindowHandle, WindowHandle>> m_lastFocus; // top-level window, its focus
     WindowHandle m_active;
     WindowHandle m_focus;
     WindowHandle m_capture;

@@ -21,14 +21,8 @@ enum AppRetCode { kRetOK = 0, kRetError = 3 };
 namespace Acad {
 enum ErrorStatus {
     eOk = 0,
-    eNotImplemented = 1,
-    eNotApplicable = 2,
     eInvalidInput = 3,
     eKeyNotFound = 29,
-    eNullObjectId = 51,
-    eInvalidIndex = 57,
-    eCreateFailed = 79,
-    eBadCommandGroup = 3000,
 };
 } // namespace Acad
 

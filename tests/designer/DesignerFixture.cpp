@@ -2,11 +2,9 @@
 
 #include "core/Qvx_Settings.h"
 #include "designer/DesignerLiveControl.h"
-#include "module/ModuleEntry.h"
-#include "module/ModuleState.h"
 #include "platform/paint/BmpWriter.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/ResourceSet.h"
+#include "support/DialogsSession.h"
 
 #include <filesystem>
 
@@ -20,21 +18,14 @@ Qvx_DesignerControl controlAt(const Qvx_DlgDesignerData& layout, Qvx_ControlType
 }
 
 void DesignerTest::SetUp() {
-    static const bool attached = DllMain(nullptr, kProcessAttach);
-    ASSERT_TRUE(attached);
-    ui::ResourceRegistry::instance().setCurrent(&module::resources());
-    ui::app().clock().setMode(ui::Clock::Mode::Virtual);
-    ui::app().setInputSource(&input);
+    ASSERT_TRUE(startDialogsSession(input));
     gSettings.setLibDir(library.folder());
     std::filesystem::create_directories(rootPath());
 }
 
 void DesignerTest::TearDown() {
     dialog.reset();
-    for (ui::Window* w : ui::app().topLevelWindows())
-        w->destroy();
-    ui::app().processPending();
-    ui::app().setInputSource(nullptr);
+    endDialogsSession();
     gSettings.reset();
 }
 

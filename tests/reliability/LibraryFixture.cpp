@@ -2,8 +2,6 @@
 
 #include "core/CommandLine.h"
 #include "core/Qvx_Settings.h"
-#include "module/ModuleEntry.h"
-#include "module/ModuleState.h"
 #include "platform/base/Text.h"
 #include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
@@ -11,7 +9,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/ResourceSet.h"
+#include "support/DialogsSession.h"
 
 namespace fs = std::filesystem;
 
@@ -42,21 +40,14 @@ ui::Window& controlOfActive(int id) {
 } // namespace
 
 void LibraryTest::SetUp() {
-    static const bool attached = DllMain(nullptr, kProcessAttach);
-    ASSERT_TRUE(attached);
-    ui::ResourceRegistry::instance().setCurrent(&module::resources());
-    ui::app().clock().setMode(ui::Clock::Mode::Virtual);
-    ui::app().setInputSource(&input);
+    ASSERT_TRUE(startDialogsSession(input));
     core::setCommandLine(&gHostLine);
     host::HostCommandLine::instance().clear();
     renewLibrary();
 }
 
 void LibraryTest::TearDown() {
-    for (ui::Window* w : ui::app().topLevelWindows())
-        w->destroy();
-    ui::app().processPending();
-    ui::app().setInputSource(nullptr);
+    endDialogsSession();
     core::setCommandLine(nullptr);
     gSettings.reset();
 }

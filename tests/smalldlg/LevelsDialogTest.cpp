@@ -3,13 +3,11 @@
 
 #include "core/MkLevelsDlgData.h"
 #include "core/Texts.h"
-#include "module/ModuleEntry.h"
-#include "module/ModuleState.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/ResourceSet.h"
+#include "support/DialogsSession.h"
 #include "platform/ui/ScriptedInput.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +20,8 @@ ui::Dialog* activeDialog() { return dynamic_cast<ui::Dialog*>(ui::app().activeWi
 
 class LevelsDialog : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static const bool attached = DllMain(nullptr, kProcessAttach);
-        ASSERT_TRUE(attached);
-        ui::app().clock().setMode(ui::Clock::Mode::Virtual);
-        ui::app().setInputSource(&input);
-    }
-    void TearDown() override { ui::app().setInputSource(nullptr); }
+    void SetUp() override { ASSERT_TRUE(startDialogsSession(input)); }
+    void TearDown() override { endDialogsSession(); }
     // Clicks the button `id` of the dialog that is active when the step runs.
     void clickThen(int id) {
         input.then([id](ui::ScriptedInput& in) { in.push(ui::synth::click(*activeDialog()->item(id))); });

@@ -1,14 +1,12 @@
 #include "FormulaFixture.h"
 
 #include "core/Qvx_Settings.h"
-#include "module/ModuleEntry.h"
-#include "module/ModuleState.h"
 #include "platform/base/Text.h"
 #include "platform/grid/GridWindow.h"
 #include "platform/grid/SheetFile.h"
 #include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/ResourceSet.h"
+#include "support/DialogsSession.h"
 
 namespace {
 int openFormulaDialogs() {
@@ -21,20 +19,13 @@ int openFormulaDialogs() {
 } // namespace
 
 void FormulaTest::SetUp() {
-    static const bool attached = DllMain(nullptr, kProcessAttach);
-    ASSERT_TRUE(attached);
-    ui::ResourceRegistry::instance().setCurrent(&module::resources());
-    ui::app().clock().setMode(ui::Clock::Mode::Virtual);
-    ui::app().setInputSource(&input);
+    ASSERT_TRUE(startDialogsSession(input));
     gSettings.setLibDir(library.folder());
     host::HostCommandLine::instance().clear();
 }
 
 void FormulaTest::TearDown() {
-    for (ui::Window* w : ui::app().topLevelWindows())
-        w->destroy();
-    ui::app().processPending();
-    ui::app().setInputSource(nullptr);
+    endDialogsSession();
     gSettings.reset();
 }
 

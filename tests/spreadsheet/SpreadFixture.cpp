@@ -1,28 +1,20 @@
 #include "SpreadFixture.h"
 
 #include "core/DlgSizeStore.h"
-#include "module/ModuleEntry.h"
 #include "module/ModuleState.h"
 #include "platform/grid/GridWindow.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/ResourceSet.h"
+#include "support/DialogsSession.h"
 
 void SpreadTest::SetUp() {
-    static const bool attached = DllMain(nullptr, kProcessAttach);
-    ASSERT_TRUE(attached);
+    ASSERT_TRUE(startDialogsSession(input));
     module::loadBoxBitmaps();
-    ui::ResourceRegistry::instance().setCurrent(&module::resources());
-    ui::app().clock().setMode(ui::Clock::Mode::Virtual);
-    ui::app().setInputSource(&input);
 }
 
 void SpreadTest::TearDown() {
     grid.reset();
-    for (ui::Window* w : ui::app().topLevelWindows())
-        w->destroy();
+    endDialogsSession();
     dialog.reset();
-    ui::app().processPending();
-    ui::app().setInputSource(nullptr);
 }
 
 RecordingDialog& SpreadTest::openPlainDialog() {

@@ -44,19 +44,24 @@ std::string real(double x) {
 
 // The result a formula shows, as a type letter and its text, so that a sheet
 // read without recalculating shows what it showed when it was saved.
-std::string resultField(const Value& v) {
+std::string resultText(const Value& v) {
     switch (v.type) {
     case Value::Type::Number:
-        return std::isfinite(v.number) ? " r " + quote("n" + real(v.number)) : std::string();
+        return std::isfinite(v.number) ? "n" + real(v.number) : std::string();
     case Value::Type::Text:
-        return " r " + quote("s" + v.text);
+        return "s" + v.text;
     case Value::Type::Boolean:
-        return " r " + quote(v.number != 0 ? "b1" : "b0");
+        return v.number != 0 ? "b1" : "b0";
     case Value::Type::Error:
-        return " r " + quote("e" + std::string(errorText(v.error)));
+        return "e" + std::string(errorText(v.error));
     default:
         return {};
     }
+}
+
+std::string resultField(const Value& v) {
+    const std::string text = resultText(v);
+    return text.empty() ? text : " r " + quote(text);
 }
 
 std::string fontFields(const Font& f) {

@@ -64,39 +64,15 @@ bool MkLevelsDlgData::deleteLevel(int index) {
     return true;
 }
 
-nlohmann::json MkLevelsDlgData::toJson() const {
-    nlohmann::json list = nlohmann::json::array();
-    for (int i = 0; i < levels.length(); ++i) {
-        const Level& l = levels[i];
-        list.push_back({{"name", core::toJson(l.name)},
-                        {"reference", core::toJson(l.reference)},
-                        {"value1", l.value1},
-                        {"value2", l.value2}});
-    }
-    return {{"levels", list}};
+void MkLevelsDlgData::Level::fields(core::RecordFields& f) {
+    f.field("name", name);
+    f.field("reference", reference);
+    f.field("value1", value1);
+    f.field("value2", value2);
 }
 
-void MkLevelsDlgData::fromJson(const nlohmann::json& json) {
-    if (!json.is_object())
-        throw core::RecordError("MkLevelsDlgData must be a record (a JSON object)");
-    for (auto it = json.begin(); it != json.end(); ++it)
-        if (it.key() != "levels")
-            throw core::RecordError("MkLevelsDlgData has no member " + it.key());
-    auto list = json.find("levels");
-    if (list == json.end())
-        return;
-    if (!list->is_array())
-        throw core::RecordError("MkLevelsDlgData.levels must be a list of levels");
-    Qvx_Array<Level> read;
-    for (const auto& entry : *list) {
-        Level level;
-        core::RecordReader r(entry, "MkLevelsDlgData.levels entry");
-        r.read("name", level.name);
-        r.read("reference", level.reference);
-        r.read("value1", level.value1);
-        r.read("value2", level.value2);
-        r.finish();
-        read.append(level);
-    }
-    levels = std::move(read);
-}
+void MkLevelsDlgData::fields(core::RecordFields& f) { f.records("levels", levels); }
+
+nlohmann::json MkLevelsDlgData::toJson() const { return core::recordToJson(*this); }
+
+void MkLevelsDlgData::fromJson(const nlohmann::json& json) { core::recordFromJson(*this, json, "MkLevelsDlgData"); }

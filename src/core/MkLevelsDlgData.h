@@ -8,8 +8,7 @@
 #include "core/Qvx_Array.h"
 #include "core/Qvx_String.h"
 #include "core/Qvx_StringArray.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "core/RecordFwd.h"
 
 class MkLevelsDlgData {
 public:
@@ -18,6 +17,7 @@ public:
         Qvx_String reference;
         double value1 = 0;
         double value2 = 0;
+        void fields(core::RecordFields& f);
         friend bool operator==(const Level&, const Level&) = default;
     };
 
@@ -41,9 +41,10 @@ public:
     bool deleteLevel(int index);
 
     // {"levels": [{"name", "reference", "value1", "value2"}, ...]}; reading
-    // keeps the levels when "levels" is left out.
+    // keeps the levels when "levels" is left out and changes nothing on an error.
     nlohmann::json toJson() const;
     void fromJson(const nlohmann::json& json);
+    void fields(core::RecordFields& f);
 
     friend bool operator==(const MkLevelsDlgData&, const MkLevelsDlgData&) = default;
 };

@@ -245,20 +245,15 @@ bool Qvx_ProfValuesTable::getFromSS(const Qvx_Spread& spread) {
     return true;
 }
 
-nlohmann::json Qvx_ProfValuesTable::toJson() const {
-    return {{"prefix", core::toJson(prefix)},
-            {"title", core::toJson(title)},
-            {"columnNames", core::toJson(columnNames)},
-            {"rows", core::toJson(rows)}};
+void Qvx_ProfValuesTable::fields(core::RecordFields& f) {
+    f.field("prefix", prefix);
+    f.field("title", title);
+    f.field("columnNames", columnNames);
+    f.field("rows", rows);
 }
 
+nlohmann::json Qvx_ProfValuesTable::toJson() const { return core::recordToJson(*this); }
+
 void Qvx_ProfValuesTable::fromJson(const nlohmann::json& json) {
-    Qvx_ProfValuesTable read(*this);
-    core::RecordReader r(json, "Qvx_ProfValuesTable");
-    r.read("prefix", read.prefix);
-    r.read("title", read.title);
-    r.read("columnNames", read.columnNames);
-    r.read("rows", read.rows);
-    r.finish();
-    *this = std::move(read);
+    core::recordFromJson(*this, json, "Qvx_ProfValuesTable");
 }

@@ -10,9 +10,8 @@
 #include "core/Qvx_Array.h"
 #include "core/Qvx_String.h"
 #include "core/Qvx_StringArray.h"
+#include "core/RecordFwd.h"
 #include "module/Export.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 class Qvx_Spread;
 
@@ -85,6 +84,7 @@ public:
     // is unknown or of the wrong kind (core::RecordError).
     nlohmann::json toJson() const;
     void fromJson(const nlohmann::json& json);
+    void fields(core::RecordFields& f);
 
     friend bool operator==(const Qvx_ProfValuesTable&, const Qvx_ProfValuesTable&) = default;
 

@@ -3,9 +3,8 @@
 // text and a name text, and one option.
 
 #include "core/Qvx_String.h"
+#include "core/RecordFwd.h"
 #include "module/Export.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 class QVX_EXPORT MkGridDlgData {
 public:
@@ -22,9 +21,11 @@ public:
     Qvx_String name2 = L"1";
     bool option = false;
 
-    // The record keyed by member names; reading keeps members left out.
+    // The record keyed by member names (docs/records.md); reading keeps
+    // members left out and changes nothing on an error.
     nlohmann::json toJson() const;
     void fromJson(const nlohmann::json& json);
+    void fields(core::RecordFields& f);
 
     friend bool operator==(const MkGridDlgData&, const MkGridDlgData&) = default;
 };

@@ -2,33 +2,24 @@
 
 #include "core/RecordJson.h"
 
-nlohmann::json MkLookUpDlgData::toJson() const {
-    return {{"value1", core::toJson(value1)},   {"items1", core::toJson(items1)},
-            {"value2", core::toJson(value2)},   {"items2", core::toJson(items2)},
-            {"value3", core::toJson(value3)},   {"items3", core::toJson(items3)},
-            {"value4", core::toJson(value4)},   {"items4", core::toJson(items4)},
-            {"listIndexA", listIndexA},         {"value5", core::toJson(value5)},
-            {"items5", core::toJson(items5)},   {"listIndexB", listIndexB},
-            {"radioChoice", radioChoice},       {"checkValue", checkValue},
-            {"exitCode", exitCode}};
+void MkLookUpDlgData::fields(core::RecordFields& f) {
+    f.field("value1", value1);
+    f.field("items1", items1);
+    f.field("value2", value2);
+    f.field("items2", items2);
+    f.field("value3", value3);
+    f.field("items3", items3);
+    f.field("value4", value4);
+    f.field("items4", items4);
+    f.field("listIndexA", listIndexA);
+    f.field("value5", value5);
+    f.field("items5", items5);
+    f.field("listIndexB", listIndexB);
+    f.field("radioChoice", radioChoice);
+    f.field("checkValue", checkValue);
+    f.field("exitCode", exitCode);
 }
 
-void MkLookUpDlgData::fromJson(const nlohmann::json& json) {
-    core::RecordReader r(json, "MkLookUpDlgData");
-    r.read("value1", value1);
-    r.read("items1", items1);
-    r.read("value2", value2);
-    r.read("items2", items2);
-    r.read("value3", value3);
-    r.read("items3", items3);
-    r.read("value4", value4);
-    r.read("items4", items4);
-    r.read("listIndexA", listIndexA);
-    r.read("value5", value5);
-    r.read("items5", items5);
-    r.read("listIndexB", listIndexB);
-    r.read("radioChoice", radioChoice);
-    r.read("checkValue", checkValue);
-    r.read("exitCode", exitCode);
-    r.finish();
-}
+nlohmann::json MkLookUpDlgData::toJson() const { return core::recordToJson(*this); }
+
+void MkLookUpDlgData::fromJson(const nlohmann::json& json) { core::recordFromJson(*this, json, "MkLookUpDlgData"); }

@@ -5,10 +5,9 @@
 // confirming button). The values are passed on unchecked.
 
 #include "core/Qvx_String.h"
+#include "core/RecordFwd.h"
 #include "core/Qvx_StringArray.h"
 #include "module/Export.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 class QVX_EXPORT MkLookUpDlgData {
 public:
@@ -33,9 +32,11 @@ public:
     bool checkValue = false;
     int exitCode = 0;
 
-    // The record keyed by member names; reading keeps members left out.
+    // The record keyed by member names (docs/records.md); reading keeps
+    // members left out and changes nothing on an error.
     nlohmann::json toJson() const;
     void fromJson(const nlohmann::json& json);
+    void fields(core::RecordFields& f);
 
     friend bool operator==(const MkLookUpDlgData&, const MkLookUpDlgData&) = default;
 };

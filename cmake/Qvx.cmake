@@ -22,9 +22,12 @@ function(qvx_add_subdirectory dir)
     if(leaf IN_LIST QVX_SKIP)
         return()
     endif()
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-        add_subdirectory(${dir})
+    # A folder named here that does not build is a mistake, not a folder to
+    # leave out quietly.
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+        message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} has no CMakeLists.txt")
     endif()
+    add_subdirectory(${dir})
 endfunction()
 
 # qvx_library(name STATIC|SHARED SOURCES ... [DEPS libs...])

@@ -14,7 +14,7 @@
 #include "core/Qvx_String.h"
 #include "core/Qvx_StringArray.h"
 #include "designer/Qvx_DesignerControl.h"
-#include "designer/Qvx_TabMsgHandle.h"
+#include "module/Qvx_TabMsgHandle.h"
 #include "module/Export.h"
 #include "platform/paint/Bitmap.h"
 #include "platform/ui/Keys.h"

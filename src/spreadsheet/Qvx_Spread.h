@@ -16,7 +16,7 @@
 #include "core/Qvx_Array.h"
 #include "core/Qvx_String.h"
 #include "core/Qvx_StringArray.h"
-#include "designer/Qvx_TabMsgHandle.h"
+#include "module/Qvx_TabMsgHandle.h"
 #include "platform/host/AcArray.h"
 #include "spreadsheet/TSpread.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// What a designed layout did with a Tab key (handleTabKey).
+// What a designed layout or a grid did with a Tab key (handleTabKey). Both
+// give it, so it sits in the module frame below them.
 
 enum Qvx_TabMsgHandle : int {
     TabHandled = 0,     // the focus moved to another designed control

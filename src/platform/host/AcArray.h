@@ -37,10 +37,12 @@ public:
         return -1;
     }
     bool contains(const T& value) const { return find(value) >= 0; }
-    T& operator[](int i) { return m_items[i]; }
-    const T& operator[](int i) const { return m_items[i]; }
-    T& at(int i) { return m_items.at(i); }
-    const T& at(int i) const { return m_items.at(i); }
+    // The storage's own reference types, so that AcArray<bool> (packed
+    // bits) hands out values and proxies instead of references to temporaries.
+    typename std::vector<T>::reference operator[](int i) { return m_items[i]; }
+    typename std::vector<T>::const_reference operator[](int i) const { return m_items[i]; }
+    typename std::vector<T>::reference at(int i) { return m_items.at(i); }
+    typename std::vector<T>::const_reference at(int i) const { return m_items.at(i); }
     auto begin() { return m_items.begin(); }
     auto end() { return m_items.end(); }
     auto begin() const { return m_items.begin(); }

@@ -1,7 +1,7 @@
 // The spreadsheet model and formula engine beside their peers: filling text
 // against a plain vector of strings, setting and calculating formulas
-// against libixion, inserting a row and finding text against the same work
-// on plain containers. Each benchmark reports both times and the ratio.
+// against libixion, and inserting a row against the same work on a plain
+// container. Each benchmark reports both times and the ratio.
 
 #include "BenchSupport.h"
 
@@ -39,22 +39,19 @@ void fillText(benchmark::State& state) {
             utf8.push_back(cellText(r, c));
             wide.push_back(base::fromUtf8(utf8.back()));
         }
-    auto fill = [&](bool fromWide) {
-        grid::Sheet sheet;
-        sheet.setRowCount(kFillRows);
-        sheet.setColumnCount(kFillCols);
-        std::size_t i = 0;
-        for (int r = 1; r <= kFillRows; ++r)
-            for (int c = 1; c <= kFillCols; ++c, ++i)
-                fromWide ? sheet.setText(c, r, wide[i]) : sheet.setTextUtf8(c, r, utf8[i]);
-        benchmark::DoNotOptimize(sheet.cells().cellCount());
-    };
     for (auto _ : state) {
-        // The same UTF-8 strings as the vector gets; the wide interface of
-        // the windows is shown beside it (its input alone is 1.6 times the
-        // bytes, on the heap).
-        double ours = seconds([&] { fill(false); });
-        state.counters["ours_wide_input_ms"] = seconds([&] { fill(true); }) * 1e3;
+        // The wide texts of the windows' interface against a vector that
+        // takes the same texts as UTF-8 (the sheet's own form).
+        double ours = seconds([&] {
+            grid::Sheet sheet;
+            sheet.setRowCount(kFillRows);
+            sheet.setColumnCount(kFillCols);
+            std::size_t i = 0;
+            for (int r = 1; r <= kFillRows; ++r)
+                for (int c = 1; c <= kFillCols; ++c, ++i)
+                    sheet.setText(c, r, wide[i]);
+            benchmark::DoNotOptimize(sheet.cells().cellCount());
+        });
         double peer = seconds([&] {
             std::vector<std::string> plain;
             for (const auto& text : utf8)
@@ -198,40 +195,6 @@ void insertTop(benchmark::State& state) {
     }
 }
 
-// --- Finding a text in 1,000,000 cells -------------------------------------------
-
-void findText(benchmark::State& state) {
-    constexpr int rows = 100000, cols = 10;
-    grid::Sheet sheet;
-    sheet.setRowCount(rows);
-    sheet.setColumnCount(cols);
-    std::vector<std::string> plain;
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= cols; ++c) {
-            std::string text = cellText(r, c);
-            plain.push_back(text);
-            sheet.setValue(c, r, base::fromUtf8(text));
-        }
-    sheet.setValue(cols, rows, L"the needle");
-    plain.back() = "the needle";
-    for (auto _ : state) {
-        grid::CellRef found;
-        double ours = seconds([&] { benchmark::DoNotOptimize(sheet.find(L"NEEDLE", 1, 1, found)); });
-        double peer = seconds([&] {
-            const std::string needle = "needle";
-            auto it = std::find_if(plain.begin(), plain.end(), [&](const std::string& s) {
-                return std::search(s.begin(), s.end(), needle.begin(), needle.end(), [](char a, char b) {
-                           return std::tolower(static_cast<unsigned char>(a)) == b;
-                       }) != s.end();
-            });
-            benchmark::DoNotOptimize(it);
-        });
-        if (found.col != cols || found.row != rows)
-            state.SkipWithError("the needle was not found");
-        report(state, ours, peer, "vector_scan");
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -242,7 +205,6 @@ int main(int argc, char** argv) {
         ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("insert_row_at_top", insertTop)
         ->Arg(100000)->Arg(1048576)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("find_text_1000000_cells", findText)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,8 @@
-// The grid's two whole-sheet commands against reading the same cells once
+// The grid's whole-sheet commands against reading the same cells once
 // through the control's call interface: fitting the column widths to the
-// texts of a 10,000-row grid, and "Replace all" over 100,000 cells (the
-// search and the rewrites, without the closing message box). Each
-// benchmark reports both times and the ratio.
+// texts of a 10,000-row grid, finding a text in the last of 100,000 cells,
+// and "Replace all" over 100,000 cells (the search and the rewrites, without
+// the closing message box). Each benchmark reports both times and the ratio.
 
 #include "BenchSupport.h"
 #include "platform/ui/Application.h"
@@ -75,6 +75,19 @@ void fitColumnWidthsToText(benchmark::State& state) {
     }
 }
 
+void findText(benchmark::State& state) {
+    GridHost host(10, 10000);
+    fillProfiles(host.grid());
+    host.grid().setData(10, 10000, L"the needle");
+    for (auto _ : state) {
+        int column = 0, row = 0;
+        double ours = seconds([&] { host.grid().findNext(L"NEEDLE", 1, 1, column, row); });
+        if (column != 10 || row != 10000)
+            state.SkipWithError("the needle was not found");
+        report(state, ours, host.readAllSeconds(), "read_cells");
+    }
+}
+
 void replaceAll(benchmark::State& state) {
     GridHost host(10, 10000);
     for (auto _ : state) {
@@ -92,6 +105,8 @@ void replaceAll(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("fit_column_widths_to_text_10000_rows", fitColumnWidthsToText)
+        ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("find_text_100000_cells", findText)
         ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("replace_all_100000_cells", replaceAll)
         ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

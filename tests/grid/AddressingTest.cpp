@@ -85,14 +85,15 @@ TEST_F(SmallSheet, ShrinkingDropsCellsAndGrowingDoesNotBringThemBack) {
     EXPECT_FALSE(sheet.setColumnCount(kMaxColumns + 1));
 }
 
-TEST_F(SmallSheet, Utf8TextIsTypedLikeWideText) {
+TEST_F(SmallSheet, TypedTextIsCheckedAndConvertedByTheCellType) {
     sheet.setType(2, 1, 2, 1, CellType::number(0, 1, 0, 100, false));
-    EXPECT_TRUE(sheet.setTextUtf8(1, 1, "Träger"));
+    EXPECT_TRUE(sheet.setText(1, 1, L"Träger"));
     EXPECT_EQ(sheet.text(1, 1), L"Träger");
-    EXPECT_TRUE(sheet.setTextUtf8(2, 1, "12.25"));
+    EXPECT_TRUE(sheet.setText(2, 1, L"12.25"));
     EXPECT_EQ(sheet.text(2, 1), L"12.3");
-    EXPECT_FALSE(sheet.setTextUtf8(2, 1, "500"));
-    EXPECT_FALSE(sheet.setTextUtf8(9, 1, "x"));
+    EXPECT_FALSE(sheet.setText(2, 1, L"500"));
+    EXPECT_EQ(sheet.text(2, 1), L"12.3");
+    EXPECT_FALSE(sheet.setText(9, 1, L"x"));
 }
 
 TEST_F(SmallSheet, FormulaEntryOptionMakesTypedEqualsTextAFormula) {
@@ -148,21 +149,6 @@ TEST_F(SmallSheet, OptionsSettingsAndReset) {
     EXPECT_FALSE(sheet.option(kOptChanged));
     EXPECT_EQ(sheet.text(1, 1), L"");
     EXPECT_EQ(sheet.settings().actionKey(kActionEdit).key, 0x71);
-}
-
-TEST_F(SmallSheet, FindWalksRowsFromTheStartCell) {
-    sheet.setText(3, 2, L"Plate 10");
-    sheet.setText(1, 5, L"plate 20");
-    sheet.setFormula(2, 7, L"\"PL\"&\"ATE\"");
-    CellRef found;
-    ASSERT_TRUE(sheet.find(L"plate", 1, 1, found));
-    EXPECT_EQ(found, (CellRef{3, 2}));
-    ASSERT_TRUE(sheet.find(L"plate", 4, 2, found));
-    EXPECT_EQ(found, (CellRef{1, 5}));
-    ASSERT_TRUE(sheet.find(L"plate", 2, 5, found));
-    EXPECT_EQ(found, (CellRef{2, 7}));
-    EXPECT_FALSE(sheet.find(L"plate", 2, 5, found, /*matchCase=*/true));
-    EXPECT_FALSE(sheet.find(L"beam", 1, 1, found));
 }
 
 } // namespace

@@ -64,6 +64,29 @@ protected:
     }
 };
 
+// The search walks the rest of the start row, then each following row from
+// its first column, in the value texts (a formula's result), without regard
+// to case.
+TEST_F(SpreadTest, FindNextWalksRowsFromTheStartCell) {
+    Qvx_Spread& g = openGrid(3, 8);
+    g.setData(3, 2, L"Plate 10");
+    g.setData(1, 5, L"plate 20");
+    g.setFormula(2, 7, L"\"PL\"&\"ATE\"");
+    g.reCalc();
+    struct Case {
+        int column, row;
+        int foundColumn, foundRow;
+    };
+    for (const Case& c : {Case{1, 1, 3, 2}, Case{3, 2, 3, 2}, Case{4, 2, 1, 5}, Case{2, 5, 2, 7}}) {
+        int column = 0, row = 0;
+        ASSERT_TRUE(g.findNext(L"plate", c.column, c.row, column, row)) << c.column << ", " << c.row;
+        EXPECT_EQ(std::make_pair(column, row), std::make_pair(c.foundColumn, c.foundRow));
+    }
+    int column = 0, row = 0;
+    EXPECT_FALSE(g.findNext(L"plate", 3, 7, column, row)) << "no wrap";
+    EXPECT_FALSE(g.findNext(L"beam", 1, 1, column, row));
+}
+
 TEST_F(FindReplaceTest, F3OpensOneTopmostWindowThatSwitchesTheHighlightOn) {
     CDlgFindReplace& find = openFind(L"alpha");
     EXPECT_TRUE(find.isCreated());

@@ -18,11 +18,6 @@ constexpr int kDefaultRows = 100;
 constexpr int kDefaultColumns = 26;
 constexpr double kMaxLineSize = 10000;
 
-bool asciiEqualFold(char a, char b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(a) == lower(b);
-}
-
 // UTF-8 of a cell text; plain ASCII, the common case, is copied directly.
 std::string cellUtf8(std::wstring_view text) {
     for (wchar_t c : text)
@@ -224,23 +219,6 @@ bool Sheet::setText(int col, int row, std::wstring_view text) {
     if (!convertTyped(typed ? *typed->type : kDefaultType, text, value))
         return false;
     return storeText(cell, col, row, std::move(value));
-}
-
-bool Sheet::setTextUtf8(int col, int row, std::string_view text) {
-    col = normalizeIndex(col);
-    row = normalizeIndex(row);
-    if (!writable(col, row))
-        return false;
-    Cell* cell = m->cells.find(col, row);
-    const CellStyle* typed = m->formats.resolve(StyleProperty::Type, cell, col, row);
-    const CellType* type = typed ? &*typed->type : nullptr;
-    bool plain = !type || type->kind == CellKind::StaticText || type->kind == CellKind::Button ||
-                 (type->kind == CellKind::Edit && type->textCase == 1 && type->maxLength == 0);
-    // Text that needs no conversion is stored as it is; the rest goes the
-    // way of typed wide text.
-    if (!plain || (option(kOptFormulaEntry) && text.size() > 1 && text.front() == '='))
-        return setText(col, row, base::fromUtf8(text));
-    return storeText(cell, col, row, std::string(text));
 }
 
 bool Sheet::setValue(int col, int row, std::wstring_view value) {
@@ -812,32 +790,6 @@ bool Sheet::recalcAll() { return m->engine.recalcAll(); }
 bool Sheet::addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
                               unsigned flags) {
     return m->engine.customFunctions().add(name, minArgs, maxArgs, std::move(callback), flags);
-}
-
-// --- Search ----------------------------------------------------------------
-
-bool Sheet::find(std::wstring_view what, int col, int row, CellRef& found, bool matchCase) const {
-    std::string needle = base::toUtf8(what);
-    if (needle.empty())
-        return false;
-    auto equal = [matchCase](char a, char b) { return matchCase ? a == b : asciiEqualFold(a, b); };
-    bool hit = false;
-    row = std::max(row, 1);
-    m->cells.forEachIn({1, row, m->cols, m->rows}, [&](int r, const Cell& c) {
-        if (r == row && c.col < col)
-            return true;
-        std::string result;
-        const std::string* text = &c.text;
-        if (c.formula != kNoFormula) {
-            result = valueText(c.col, r);
-            text = &result;
-        }
-        hit = std::search(text->begin(), text->end(), needle.begin(), needle.end(), equal) != text->end();
-        if (hit)
-            found = {c.col, r};
-        return !hit;
-    });
-    return hit;
 }
 
 // --- Parts -----------------------------------------------------------------

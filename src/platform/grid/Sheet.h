@@ -70,8 +70,6 @@ public:
     // its index), and a formula when option 12 is on and it starts with '='.
     // setValue stores the value text as it is.
     bool setText(int col, int row, std::wstring_view text);
-    // The same for UTF-8 text (files, the clipboard, bulk loads).
-    bool setTextUtf8(int col, int row, std::string_view text);
     bool setValue(int col, int row, std::wstring_view value);
     bool setFormula(int col, int row, std::wstring_view formula);
     bool setTag(int col, int row, std::wstring_view tag);
@@ -163,10 +161,6 @@ public:
     bool recalcAll();
     bool addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
                            unsigned flags);
-
-    // Finds the first cell at or after (col, row), row by row, whose value
-    // text contains `what`. Case is ignored for ASCII letters unless matchCase.
-    bool find(std::wstring_view what, int col, int row, CellRef& found, bool matchCase = false) const;
 
     // The pieces of the sheet, for the file format and the view.
     const CellStore& cells() const;

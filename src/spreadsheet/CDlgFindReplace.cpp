@@ -3,7 +3,6 @@
 #include "core/DlgSize.h"
 #include "core/Texts.h"
 #include "module/ModuleState.h"
-#include "platform/grid/GridWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "spreadsheet/Qvx_Spread.h"
 
@@ -114,7 +113,7 @@ void CDlgFindReplace::rememberMatch() {
 
 bool CDlgFindReplace::findNextMatch(bool askWrap) {
     const Qvx_String what = itemText(kFindText);
-    if (grid::GridWindow* w = m_grid.window())
+    if (ui::Window* w = m_grid.window())
         w->setFocus();
     bool found = findFromActiveCell(what);
     if (!found && askWrap) {

@@ -2,7 +2,6 @@
 
 #include "core/Texts.h"
 #include "platform/grid/CellRef.h"
-#include "platform/grid/GridWindow.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "core/PathMapper.h"
 #include "platform/grid/CellType.h"
-#include "platform/grid/GridWindow.h"
 #include "platform/host/HostCommandLine.h"
 #include "spreadsheet/CFormula.h"
 #include "spreadsheet/FormulaEvaluation.h"
@@ -76,10 +75,7 @@ int findRow(const TSpread& table, int column, const Qvx_String& key) {
     return -1;
 }
 
-bool holdsError(const TSpread& table, int column, int row) {
-    const grid::GridWindow* window = table.window();
-    return window && window->sheet().formulas().cellValue(column, row).isError();
-}
+bool holdsError(const TSpread& table, int column, int row) { return grid::SSIsErrorValue(table.handle(), column, row); }
 
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "spreadsheet/Qvx_Spread.h"
 
-#include "platform/grid/GridWindow.h"
 #include "platform/ui/Dialog.h"
 #include "spreadsheet/CDlgFindReplace.h"
 #include "spreadsheet/SpreadFunctions.h"

@@ -5,7 +5,6 @@
 
 #include "core/NumberText.h"
 #include "module/ModuleState.h"
-#include "platform/grid/GridWindow.h"
 #include "platform/ui/Application.h"
 #include "spreadsheet/SpreadFunctions.h"
 
@@ -301,16 +300,16 @@ bool Qvx_Spread::hasFocus() const {
 }
 
 void Qvx_Spread::hideGrid() {
-    if (grid::GridWindow* w = window())
+    if (ui::Window* w = window())
         w->hide();
 }
 
 void Qvx_Spread::showGrid() {
-    if (grid::GridWindow* w = window())
+    if (ui::Window* w = window())
         w->show();
 }
 
 bool Qvx_Spread::isGridVisible() const {
-    grid::GridWindow* w = window();
+    ui::Window* w = window();
     return w && w->isVisibleOnScreen();
 }

@@ -5,7 +5,6 @@
 
 #include "core/Texts.h"
 #include "platform/grid/GridNotify.h"
-#include "platform/grid/GridWindow.h"
 #include "platform/ui/Application.h"
 #include "spreadsheet/Qvx_DlgPromptString.h"
 #include "spreadsheet/dynMenu.h"
@@ -39,7 +38,7 @@ bool Qvx_Spread::onRightButtonDown(const ui::MouseEvent&) {
 }
 
 void Qvx_Spread::showContextMenu() {
-    grid::GridWindow* w = window();
+    ui::Window* w = window();
     if (!m_menu || m_menuKinds.isEmpty() || !w)
         return;
     AcArray<int> levels;

@@ -4,7 +4,6 @@
 #include "spreadsheet/Qvx_Spread.h"
 
 #include "core/StringHelpers.h"
-#include "platform/grid/GridWindow.h"
 #include "platform/ui/Application.h"
 #include "spreadsheet/CDlgFindReplace.h"
 

@@ -1,6 +1,5 @@
 #include "spreadsheet/SpreadFunctions.h"
 
-#include "platform/grid/GridWindow.h"
 #include "spreadsheet/ColumnFit.h"
 #include "spreadsheet/TSpread.h"
 
@@ -151,7 +150,7 @@ bool addRowAfterActive(TSpread& grid) {
     grid.setMaxRows(rows + 1);
     grid.insertRow(row + 1);
     setRangeFont(grid, 1, row + 1, cols, row + 1, kFace, kFontHeight, false, false);
-    if (grid::GridWindow* w = grid.window())
+    if (ui::Window* w = grid.window())
         w->setFocus();
     return grid.setActiveCell(col, row + 1);
 }
@@ -164,7 +163,7 @@ bool removeActiveRow(TSpread& grid) {
     activeOrFirst(grid, col, row);
     if (!grid.deleteRow(row))
         return false;
-    if (grid::GridWindow* w = grid.window())
+    if (ui::Window* w = grid.window())
         w->setFocus();
     grid.setMaxRows(rows - 1);
     if (rows - 1 == 0)
@@ -172,6 +171,5 @@ bool removeActiveRow(TSpread& grid) {
     // The position stays; on the row that was last, the row above takes it.
     grid.setActiveCell(col, std::min(row, rows - 1));
     grid.setEditMode(true);
-    grid::GridWindow* w = grid.window();
-    return w && grid.setEditSel(0, static_cast<int>(w->editText().size()));
+    return grid.setEditSel(0, grid::kToTextEnd);
 }

@@ -2,7 +2,7 @@
 
 #include "core/PathMapper.h"
 #include "platform/base/PathText.h"
-#include "platform/grid/GridWindow.h"
+#include "platform/ui/ControlFactory.h"
 
 #include <variant>
 
@@ -72,34 +72,30 @@ TSpread::~TSpread() { destroyWindow(); }
 bool TSpread::create(ui::Window& parent, const base::Rect& rect, int id, ui::Style style) {
     if (isCreated() || !parent.isCreated())
         return false;
-    auto* grid = new grid::GridWindow();
     ui::CreateParams p;
-    p.className = grid::GridWindow::kClassName;
+    p.className = grid::kSpreadClassName;
     p.style = style | ui::ws::Child;
     p.rect = rect;
     p.id = id;
     p.parent = &parent;
-    if (!grid->create(p)) {
-        delete grid;
+    ui::Window* grid = ui::createChildWindow(p);
+    if (!grid)
         return false;
-    }
-    grid->setDeleteWithWindow(true);
     m_handle = grid->handle();
     hookWindow();
     return true;
 }
 
 bool TSpread::attach(ui::Window* window) {
-    auto* grid = dynamic_cast<grid::GridWindow*>(window);
-    if (isCreated() || !grid || !grid->isCreated())
+    if (isCreated() || !window || !window->isCreated() || !grid::SSIsSpread(window->handle()))
         return false;
-    m_handle = grid->handle();
+    m_handle = window->handle();
     hookWindow();
     return true;
 }
 
 void TSpread::destroyWindow() {
-    grid::GridWindow* grid = window();
+    ui::Window* grid = window();
     unhookWindow();
     m_handle = {};
     if (grid)
@@ -108,20 +104,20 @@ void TSpread::destroyWindow() {
 
 bool TSpread::isCreated() const { return window() != nullptr; }
 
-grid::GridWindow* TSpread::window() const { return grid::gridWindowOf(m_handle); }
+ui::Window* TSpread::window() const { return grid::SSIsSpread(m_handle) ? m_handle.get() : nullptr; }
 
 int TSpread::id() const {
-    grid::GridWindow* grid = window();
+    ui::Window* grid = window();
     return grid ? grid->id() : 0;
 }
 
 void TSpread::hookWindow() {
-    if (grid::GridWindow* grid = window())
+    if (ui::Window* grid = window())
         grid->setHook(m_hook.get());
 }
 
 void TSpread::unhookWindow() {
-    grid::GridWindow* grid = window();
+    ui::Window* grid = window();
     if (grid && grid->hook() == m_hook.get())
         grid->setHook(nullptr);
 }

@@ -18,10 +18,6 @@
 
 #include <memory>
 
-namespace grid {
-class GridWindow;
-}
-
 class TSpread {
 public:
     // A tab stop with a thin frame, visible.
@@ -43,7 +39,9 @@ public:
     void destroyWindow();
     bool isCreated() const;
     ui::WindowHandle handle() const { return m_handle; }
-    grid::GridWindow* window() const; // null while not attached or gone
+    // The grid's window, for what any window does (show, hide, focus, its
+    // place); null while not attached or gone. Cells go through the calls.
+    ui::Window* window() const;
     int id() const;
 
     // --- Content ---

@@ -62,8 +62,8 @@ protected:
         dialog.item(kGridId)->hide();
     }
     ui::Point cellOf(int col, int row) {
-        base::Rect r = spread.window()->revealCell(col, row);
-        return spread.window()->clientToScreen(r.center());
+        base::Rect r = grid::gridWindowOf(spread.handle())->revealCell(col, row);
+        return grid::gridWindowOf(spread.handle())->clientToScreen(r.center());
     }
     HookedSpread spread;
 };
@@ -71,7 +71,7 @@ protected:
 } // namespace
 
 TEST_F(TSpreadTest, CreatesAVisibleChildGridAndForwardsCalls) {
-    grid::GridWindow* w = spread.window();
+    grid::GridWindow* w = grid::gridWindowOf(spread.handle());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parent(), &dialog);
     EXPECT_EQ(w->id(), 200);
@@ -161,11 +161,11 @@ TEST_F(TSpreadTest, SizeMessagesAndKeysReachTheHooks) {
     spread.consumedKey = ui::vk::Delete;
     input.push(ui::synth::key(ui::vk::Delete));
     ui::runQueued(input);
-    EXPECT_EQ(spread.window()->sheet().text(1, 1), L"keep") << "the hook took Delete";
+    EXPECT_EQ(grid::gridWindowOf(spread.handle())->sheet().text(1, 1), L"keep") << "the hook took Delete";
     spread.consumedKey = 0;
     input.push(ui::synth::key(ui::vk::Delete));
     ui::runQueued(input);
-    EXPECT_EQ(spread.window()->sheet().text(1, 1), L"");
+    EXPECT_EQ(grid::gridWindowOf(spread.handle())->sheet().text(1, 1), L"");
 }
 
 TEST_F(TSpreadTest, FilesTakeTheCoreModulesPaths) {

@@ -44,7 +44,7 @@ protected:
 
     // A user's click on a cell, and typing into it.
     void click(int column, int row) {
-        grid::GridWindow* w = spread.window();
+        grid::GridWindow* w = grid::gridWindowOf(spread.handle());
         ASSERT_NE(w, nullptr);
         const base::Rect r = w->revealCell(column, row);
         ASSERT_FALSE(r.isEmpty()) << column << ", " << row;

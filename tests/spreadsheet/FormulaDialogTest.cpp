@@ -19,7 +19,7 @@ void ReadSSFile(const Qvx_String& fileName, Qvx_String& title, Qvx_StringArray& 
 namespace {
 
 std::wstring shown(CFormula& dialog, int column, int row) {
-    return dialog.grid().window()->shownText(column, row);
+    return grid::gridWindowOf(dialog.grid().handle())->shownText(column, row);
 }
 
 std::vector<std::vector<std::wstring>> plain(const Qvx_Array<Qvx_StringArray>& rows) {

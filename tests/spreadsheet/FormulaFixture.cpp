@@ -85,7 +85,7 @@ void FormulaTest::thenTypeCell(int column, int row, const std::wstring& text) {
     input.then([column, row, text](ui::ScriptedInput& in) {
         CFormula* dialog = topFormula();
         ASSERT_NE(dialog, nullptr);
-        grid::GridWindow* w = dialog->grid().window();
+        grid::GridWindow* w = grid::gridWindowOf(dialog->grid().handle());
         ASSERT_NE(w, nullptr);
         const base::Rect r = w->revealCell(column, row);
         ASSERT_FALSE(r.isEmpty()) << column << ", " << row;

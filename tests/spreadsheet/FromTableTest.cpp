@@ -18,7 +18,7 @@ using grid::FunctionRecord;
 constexpr int kFormulaColumn = 7; // beyond the number cells of a new grid
 
 std::wstring shown(CFormula& dialog, int column, int row) {
-    return dialog.grid().window()->shownText(column, row);
+    return grid::gridWindowOf(dialog.grid().handle())->shownText(column, row);
 }
 
 std::wstring fromTable(const Qvx_String& file, const std::wstring& rest) {
@@ -154,7 +154,9 @@ TEST_F(FromTableTest, ATextThatLooksLikeAFormulaIsWrittenAsText) {
     const Qvx_String file = writeTable("t/marks.sss", 1, 1, [](grid::Sheet& s) { s.setValue(1, 1, L"=2*3"); });
     lookUpThroughDialog(fromTable(file, L"A1, G5"), [](CFormula& d) {
         EXPECT_EQ(shown(d, 7, 5), L"=2*3");
-        EXPECT_EQ(d.grid().window()->sheet().readLength(7, 5, grid::ReadKind::Formula), 0);
+        int formulaLength = -1;
+        EXPECT_TRUE(d.grid().getFormulaLen(7, 5, formulaLength));
+        EXPECT_EQ(formulaLength, 0);
     });
 }
 

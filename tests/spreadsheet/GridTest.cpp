@@ -25,7 +25,7 @@ TEST_F(SpreadTest, CreateOverTakesThePlaceholdersPlaceAndId) {
     EXPECT_FALSE(g.setRowCount(3));
     g.createOver(&d, kPlaceholder, /*exactRect=*/true);
     ASSERT_TRUE(g.isAttached());
-    grid::GridWindow* w = g.window();
+    grid::GridWindow* w = grid::gridWindowOf(g.handle());
     ASSERT_EQ(d.item(kPlaceholder), w);
     EXPECT_EQ(w->className(), L"fpUSpread70");
     EXPECT_TRUE(w->isVisible());
@@ -328,7 +328,7 @@ TEST_F(SpreadTest, ColumnsFittedToTextShowEveryTextWhole) {
     ASSERT_EQ(tip.status, 1);
     for (int row = 0; row <= 3; ++row)
         for (int column = 0; column <= 3; ++column) {
-            grid::GridWindow* w = g.window();
+            grid::GridWindow* w = grid::gridWindowOf(g.handle());
             const base::Rect r = w->revealCell(column, row);
             ASSERT_FALSE(r.isEmpty());
             input.push(ui::MouseInput{ui::MouseInput::Kind::Move, ui::MouseButton::None, w->clientToScreen(r.center())});

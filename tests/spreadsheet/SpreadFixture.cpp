@@ -57,7 +57,7 @@ ui::MenuWindow* SpreadTest::topMenu() const { return dynamic_cast<ui::MenuWindow
 ui::Dialog* SpreadTest::activeDialog() const { return dynamic_cast<ui::Dialog*>(ui::app().activeWindow()); }
 
 void SpreadTest::clickCell(int column, int row, ui::MouseButton button, ui::Modifiers mods) {
-    grid::GridWindow* w = grid->window();
+    grid::GridWindow* w = grid::gridWindowOf(grid->handle());
     ASSERT_NE(w, nullptr);
     const base::Rect r = w->revealCell(column, row);
     ASSERT_FALSE(r.isEmpty()) << column << ", " << row;

@@ -1,12 +1,13 @@
-// What the user does to cells: moving the active cell, editing in place,
-// check boxes, buttons, combo boxes and clearing, with their notifications.
+#include "platform/grid/GridCellActions.h"
 
+#include "platform/grid/ClipboardText.h"
 #include "platform/grid/GridEditor.h"
-#include "platform/grid/GridNotify.h"
 #include "platform/grid/GridLayout.h"
+#include "platform/grid/GridNotify.h"
 #include "platform/grid/GridWindow.h"
 #include "platform/paint/ComboBoxPainter.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/ListBox.h"
 
 #include <algorithm>
@@ -19,59 +20,48 @@ constexpr int kDropRows = 8;
 
 } // namespace
 
-CellRange GridWindow::blockOf(CellRef cell) const {
-    CellRef anchor;
-    int cols = 1, rows = 1;
-    if (m_sheet.getSpan(cell.col, cell.row, anchor, cols, rows))
-        return {anchor.col, anchor.row, anchor.col + cols - 1, anchor.row + rows - 1};
-    return {cell.col, cell.row, cell.col, cell.row};
-}
+GridCellActions::GridCellActions(GridWindow& view) : m_view(view), m_editor(std::make_unique<GridEditor>(view)) {}
 
-bool GridWindow::canChange(int col, int row) const {
-    const int mode = m_sheet.settings().setting(Setting::B).first;
-    if (mode == 1 || mode == 3 || !isEnabledOnScreen())
+GridCellActions::~GridCellActions() = default;
+
+void GridCellActions::createEditor() { m_editor->create(m_view); }
+
+bool GridCellActions::canChange(int col, int row) const {
+    const Sheet& sheet = m_view.sheet();
+    const int mode = sheet.settings().setting(Setting::B).first;
+    if (mode == 1 || mode == 3 || !m_view.isEnabledOnScreen())
         return false;
-    if (col < 1 || row < 1 || col > m_sheet.columnCount() || row > m_sheet.rowCount())
+    if (col < 1 || row < 1 || col > sheet.columnCount() || row > sheet.rowCount())
         return false;
-    CellRef anchor = anchorOf({col, row});
-    return !m_sheet.isLocked(col, row) && !m_sheet.isLocked(anchor.col, anchor.row);
+    CellRef anchor = m_view.anchorOf({col, row});
+    return !sheet.isLocked(col, row) && !sheet.isLocked(anchor.col, anchor.row);
 }
 
 // --- The active cell -------------------------------------------------------------
 
-// The user moves the active cell: the cell left hears that it is being left,
-// then the move is announced. False when an edit cannot end or the window
-// went away.
-bool GridWindow::changeActive(CellRef to) {
-    auto old = activeCell();
+bool GridCellActions::changeActive(CellRef to) {
+    auto old = m_view.activeCell();
     if (old == to) {
-        placeActive(to);
+        m_view.placeActive(to);
         return true;
     }
-    if (m_editCell && !commitEdit())
+    if (!commitEdit())
         return false;
-    if (old && !announce(notify::LeaveCell, *old))
+    if (old && !m_view.announce(notify::LeaveCell, *old))
         return false;
-    placeActive(to);
-    m_notifyOld = old.value_or(CellRef{0, 0});
-    return announce(notify::ActiveCellChanged, to);
+    m_view.placeActive(to);
+    return m_view.announceActiveChange(old, to);
 }
 
 // --- Editing ---------------------------------------------------------------------
 
-bool GridWindow::setEditMode(bool on) {
-    Quiet quiet(*this);
+bool GridCellActions::setEditMode(bool on) {
     if (on == isEditing())
         return true;
     return on ? startEdit(std::nullopt) : commitEdit();
 }
 
-void GridWindow::cancelEdit() {
-    Quiet quiet(*this);
-    closeEditor();
-}
-
-bool GridWindow::editSelection(int& start, int& end) const {
+bool GridCellActions::editSelection(int& start, int& end) const {
     if (!m_editCell)
         return false;
     start = m_editor->selStart();
@@ -79,55 +69,57 @@ bool GridWindow::editSelection(int& start, int& end) const {
     return true;
 }
 
-bool GridWindow::setEditSelection(int start, int end) {
+bool GridCellActions::setEditSelection(int start, int end) {
     if (!m_editCell)
         return false;
     m_editor->setSel(start, end);
-    m_sheet.selection().caretStart = m_editor->selStart();
-    m_sheet.selection().caretEnd = m_editor->selEnd();
+    m_view.sheet().selection().caretStart = m_editor->selStart();
+    m_view.sheet().selection().caretEnd = m_editor->selEnd();
     return true;
 }
 
-std::wstring GridWindow::editText() const { return m_editCell ? m_editor->model().text() : std::wstring{}; }
+std::wstring GridCellActions::editText() const { return m_editCell ? m_editor->model().text() : std::wstring{}; }
 
 // The text an edit starts from: a formula as typed when formulas may be
 // entered, a number's full value, otherwise what the cell shows.
-std::wstring GridWindow::editableText(CellRef cell) const {
-    const CellType type = m_sheet.typeAt(cell.col, cell.row);
-    if (m_sheet.option(kOptFormulaEntry) && m_sheet.readLength(cell.col, cell.row, ReadKind::Formula) > 0)
-        return L"=" + m_sheet.text(cell.col, cell.row, ReadKind::Formula);
+std::wstring GridCellActions::editableText(CellRef cell) const {
+    const Sheet& sheet = m_view.sheet();
+    const CellType type = sheet.typeAt(cell.col, cell.row);
+    if (sheet.option(kOptFormulaEntry) && sheet.readLength(cell.col, cell.row, ReadKind::Formula) > 0)
+        return L"=" + sheet.text(cell.col, cell.row, ReadKind::Formula);
     if (type.kind == CellKind::Number)
-        return m_sheet.text(cell.col, cell.row, ReadKind::Value);
-    return m_sheet.text(cell.col, cell.row);
+        return sheet.text(cell.col, cell.row, ReadKind::Value);
+    return sheet.text(cell.col, cell.row);
 }
 
-bool GridWindow::startEdit(std::optional<wchar_t> typed) {
-    auto active = activeCell();
+bool GridCellActions::startEdit(std::optional<wchar_t> typed) {
+    auto active = m_view.activeCell();
     if (!active || !canChange(active->col, active->row))
         return false;
-    const CellRef cell = anchorOf(*active);
-    const CellType type = m_sheet.typeAt(cell.col, cell.row);
+    Sheet& sheet = m_view.sheet();
+    const CellRef cell = m_view.anchorOf(*active);
+    const CellType type = sheet.typeAt(cell.col, cell.row);
     const bool editable = type.kind == CellKind::Edit || type.kind == CellKind::Number || type.isEditableCombo();
     if (!editable || !m_editor->isCreated())
         return false;
     closeDrop(std::nullopt);
-    hideTip();
+    m_view.input().hideTip();
     m_editCell = cell;
     m_editStart = editableText(cell);
     const std::wstring text = typed ? std::wstring(1, *typed) : m_editStart;
-    const bool selectAll = !typed && m_sheet.option(kOptSelectTextOnEdit);
-    m_editor->begin(editorRect(), text, type, toPaintFont(m_sheet.fontAt(cell.col, cell.row)), selectAll);
-    m_sheet.selection().editMode = true;
+    const bool selectAll = !typed && sheet.option(kOptSelectTextOnEdit);
+    m_editor->begin(editorRect(), text, type, toPaintFont(sheet.fontAt(cell.col, cell.row)), selectAll);
+    sheet.selection().editMode = true;
     editorChanged(false);
-    repaint();
-    if (!announce(notify::EditModeChanged, cell))
+    m_view.repaint();
+    if (!m_view.announce(notify::EditModeChanged, cell))
         return false;
     if (typed && m_editCell)
-        announce(notify::EditChange, cell);
+        m_view.announce(notify::EditChange, cell);
     return true;
 }
 
-bool GridWindow::commitEdit() {
+bool GridCellActions::commitEdit() {
     if (!m_editCell)
         return true;
     const CellRef cell = *m_editCell;
@@ -141,134 +133,147 @@ bool GridWindow::commitEdit() {
             bool& flag;
             ~Done() { flag = false; }
         } done{m_writingEdit};
-        taken = m_sheet.setText(cell.col, cell.row, text);
+        taken = m_view.sheet().setText(cell.col, cell.row, text);
     }
     if (!taken)
         return false;
     closeEditor();
-    if (!announce(notify::EditModeChanged, cell))
+    if (!m_view.announce(notify::EditModeChanged, cell))
         return false;
-    return text == m_editStart || announce(notify::ValueChanged, cell);
+    return text == m_editStart || m_view.announce(notify::ValueChanged, cell);
 }
 
-void GridWindow::cancelUserEdit() {
+void GridCellActions::cancelUserEdit() {
     if (!m_editCell)
         return;
     const CellRef cell = *m_editCell;
     closeEditor();
-    announce(notify::EditModeChanged, cell);
+    m_view.announce(notify::EditModeChanged, cell);
 }
 
-void GridWindow::closeEditor() {
+void GridCellActions::closeEditor() {
     if (!m_editCell)
         return;
     m_editCell.reset();
-    m_sheet.selection().editMode = false;
-    const bool hadFocus = hasGridFocus();
+    m_view.sheet().selection().editMode = false;
+    const bool hadFocus = m_view.hasGridFocus();
     m_editor->end();
     if (hadFocus && ui::app().focusWindow() != m_editor.get())
         m_editor->setFocus();
-    repaint();
+    m_view.repaint();
 }
 
-base::Rect GridWindow::editorRect() const {
+base::Rect GridCellActions::editorRect() const {
     if (!m_editCell)
         return {};
-    base::Rect r = layout().visibleBlockRect(blockOf(*m_editCell));
+    base::Rect r = m_view.layout().visibleBlockRect(m_view.blockOf(*m_editCell));
     if (r.isEmpty())
         return {};
     return {r.left, r.top, std::max(r.left, r.right - 1), std::max(r.top, r.bottom - 1)};
 }
 
-void GridWindow::placeEditor() {
+void GridCellActions::placeEditor() {
     if (m_editCell && m_editor->isCreated())
         m_editor->setWindowRect(editorRect());
 }
 
 // The editor's text changed: the model mirrors the caret selection, and a
 // change the user typed is announced.
-void GridWindow::editorChanged(bool typed) {
-    SelectionState& sel = m_sheet.selection();
+void GridCellActions::editorChanged(bool typed) {
+    SelectionState& sel = m_view.sheet().selection();
     sel.caretStart = m_editor->selStart();
     sel.caretEnd = m_editor->selEnd();
     if (typed && m_editCell)
-        announce(notify::EditChange, *m_editCell);
+        m_view.announce(notify::EditChange, *m_editCell);
 }
 
-void GridWindow::editorLostFocus() {
-    hideTip();
+void GridCellActions::editorLostFocus() {
+    m_view.input().hideTip();
     closeDrop(std::nullopt);
     if (m_editCell && !m_writingEdit)
         commitEdit();
-    invalidate();
+    m_view.invalidate();
+}
+
+// A program that writes the cell being edited (find and replace does)
+// shows its new text in the editor, the caret selection kept.
+void GridCellActions::cellsWritten(const CellRange& area) {
+    if (!m_editCell || m_writingEdit || !area.contains(*m_editCell))
+        return;
+    m_editStart = editableText(*m_editCell);
+    m_editor->replaceText(m_editStart);
+    editorChanged(false);
 }
 
 // --- Check boxes, buttons, combo boxes -------------------------------------------
 
-bool GridWindow::toggleCheck(CellRef cell) {
-    const CellType type = m_sheet.typeAt(cell.col, cell.row);
+bool GridCellActions::toggleCheck(CellRef cell) {
+    Sheet& sheet = m_view.sheet();
+    const CellType type = sheet.typeAt(cell.col, cell.row);
     if (type.kind != CellKind::CheckBox || !canChange(cell.col, cell.row))
         return false;
-    const std::wstring old = m_sheet.text(cell.col, cell.row, ReadKind::Value);
+    const std::wstring old = sheet.text(cell.col, cell.row, ReadKind::Value);
     const int states = static_cast<int>(type.states);
     const int value = ((old == L"1" ? 1 : old == L"2" ? 2 : 0) + 1) % states;
-    if (!m_sheet.setValue(cell.col, cell.row, std::to_wstring(value)))
+    if (!sheet.setValue(cell.col, cell.row, std::to_wstring(value)))
         return false;
-    if (!announce(value == 0 ? notify::CheckClearedOrButton : notify::CheckTicked, cell))
+    if (!m_view.announce(value == 0 ? notify::CheckClearedOrButton : notify::CheckTicked, cell))
         return false;
-    return announce(notify::ValueChanged, cell);
+    return m_view.announce(notify::ValueChanged, cell);
 }
 
-bool GridWindow::pressButton(CellRef cell) {
-    if (m_sheet.typeAt(cell.col, cell.row).kind != CellKind::Button || !canChange(cell.col, cell.row))
+bool GridCellActions::pressButton(CellRef cell) {
+    if (m_view.sheet().typeAt(cell.col, cell.row).kind != CellKind::Button || !canChange(cell.col, cell.row))
         return false;
-    return announce(notify::CheckClearedOrButton, cell);
+    return m_view.announce(notify::CheckClearedOrButton, cell);
 }
 
-bool GridWindow::dropCombo(CellRef cell) {
-    const CellType type = m_sheet.typeAt(cell.col, cell.row);
-    if (type.kind != CellKind::Combo || !canChange(cell.col, cell.row) || m_dropList || !isCreated())
+bool GridCellActions::dropCombo(CellRef cell) {
+    const Sheet& sheet = m_view.sheet();
+    const CellType type = sheet.typeAt(cell.col, cell.row);
+    if (type.kind != CellKind::Combo || !canChange(cell.col, cell.row) || m_dropList || !m_view.isCreated())
         return false;
-    const base::Rect field = cellRect(cell.col, cell.row);
+    const base::Rect field = m_view.cellRect(cell.col, cell.row);
     if (field.isEmpty())
         return false;
     auto* list = new ui::ListBox();
     list->setDeleteWithWindow(true);
-    const int itemH = ui::ListBox::rowHeight(toPaintFont(m_sheet.fontAt(cell.col, cell.row)), {}, false);
+    const paint::Font font = toPaintFont(sheet.fontAt(cell.col, cell.row));
+    const int itemH = ui::ListBox::rowHeight(font, {}, false);
     const int count = static_cast<int>(type.items.size());
     ui::CreateParams p;
     p.className = L"ComboLBox";
     p.style = ui::ws::Popup | ui::ws::Border | (count > kDropRows ? ui::ws::VScroll : 0);
     p.exStyle = ui::wsx::NoActivate | ui::wsx::Topmost;
-    p.rect = paint::comboDroppedRect(clientToScreen(field), std::max(1, count), itemH, kDropRows);
-    p.owner = topLevel();
+    p.rect = paint::comboDroppedRect(m_view.clientToScreen(field), std::max(1, count), itemH, kDropRows);
+    p.owner = m_view.topLevel();
     if (!list->create(p))
         return false;
-    list->setFont(toPaintFont(m_sheet.fontAt(cell.col, cell.row)));
+    list->setFont(font);
     for (const auto& item : type.items)
         list->addString(item);
-    const std::wstring value = m_sheet.text(cell.col, cell.row, ReadKind::Value);
+    const std::wstring value = sheet.text(cell.col, cell.row, ReadKind::Value);
     list->setCurSel(value.empty() ? -1 : static_cast<int>(std::wcstol(value.c_str(), nullptr, 10)));
-    ui::WindowHandle self = handle();
+    ui::WindowHandle self = m_view.handle();
     list->setDropListCallbacks(
         [self](int index) {
-            if (auto* g = dynamic_cast<GridWindow*>(self.get()))
-                g->closeDrop(index);
+            if (auto* g = gridWindowOf(self))
+                g->cellActions().closeDrop(index);
         },
         [self] {
-            if (auto* g = dynamic_cast<GridWindow*>(self.get()))
-                g->closeDrop(std::nullopt);
+            if (auto* g = gridWindowOf(self))
+                g->cellActions().closeDrop(std::nullopt);
         });
     m_dropList = list;
     m_dropCell = cell;
     list->show(true);
     ui::app().pushPopup(list);
     ui::app().setCapture(list);
-    repaint();
+    m_view.repaint();
     return true;
 }
 
-void GridWindow::closeDrop(std::optional<int> chosen) {
+void GridCellActions::closeDrop(std::optional<int> chosen) {
     ui::ListBox* list = m_dropList;
     if (!list)
         return;
@@ -277,48 +282,87 @@ void GridWindow::closeDrop(std::optional<int> chosen) {
     if (ui::app().captureWindow() == list)
         ui::app().releaseCapture();
     list->destroy();
-    repaint();
-    if (chosen && isCreated())
+    m_view.repaint();
+    if (chosen && m_view.isCreated())
         chooseComboItem(m_dropCell, *chosen);
 }
 
-bool GridWindow::chooseComboItem(CellRef cell, int index) {
-    const CellType type = m_sheet.typeAt(cell.col, cell.row);
+std::optional<CellRef> GridCellActions::droppedCell() const {
+    return m_dropList ? std::optional<CellRef>(m_dropCell) : std::nullopt;
+}
+
+bool GridCellActions::chooseComboItem(CellRef cell, int index) {
+    Sheet& sheet = m_view.sheet();
+    const CellType type = sheet.typeAt(cell.col, cell.row);
     if (type.kind != CellKind::Combo || index < 0 || index >= static_cast<int>(type.items.size()) ||
         !canChange(cell.col, cell.row))
         return false;
     const std::wstring value = std::to_wstring(index);
-    if (m_sheet.text(cell.col, cell.row, ReadKind::Value) == value)
+    if (sheet.text(cell.col, cell.row, ReadKind::Value) == value)
         return true;
-    if (!m_sheet.setValue(cell.col, cell.row, value))
+    if (!sheet.setValue(cell.col, cell.row, value))
         return false;
-    if (!announce(notify::ComboSelChange, cell))
+    if (!m_view.announce(notify::ComboSelChange, cell))
         return false;
-    return announce(notify::ValueChanged, cell);
+    return m_view.announce(notify::ValueChanged, cell);
 }
 
-// Delete empties the selected block (or the active cell), leaving locked
-// cells as they are. Only the stored cells of the block are visited.
-bool GridWindow::clearSelected() {
-    const CellRange block = selectedBlock();
+// --- Delete and the clipboard -----------------------------------------------------
+
+// Only the stored cells of the block are visited.
+bool GridCellActions::clearSelected() {
+    Sheet& sheet = m_view.sheet();
+    const CellRange block = m_view.selectedBlock();
     if (block.isEmpty())
         return false;
     std::vector<CellRef> filled;
-    m_sheet.cells().forEachIn(block, [&](int row, const Cell& c) {
+    sheet.cells().forEachIn(block, [&](int row, const Cell& c) {
         if ((!c.text.empty() || c.formula != kNoFormula) && canChange(c.col, row))
             filled.push_back({c.col, row});
         return true;
     });
     for (CellRef ref : filled) {
         // The tag is the program's, not content the user sees.
-        const std::wstring tag = m_sheet.text(ref.col, ref.row, ReadKind::Tag);
-        m_sheet.clearRange(ref.col, ref.row, ref.col, ref.row, kClearContent);
+        const std::wstring tag = sheet.text(ref.col, ref.row, ReadKind::Tag);
+        sheet.clearRange(ref.col, ref.row, ref.col, ref.row, kClearContent);
         if (!tag.empty())
-            m_sheet.setTag(ref.col, ref.row, tag);
+            sheet.setTag(ref.col, ref.row, tag);
     }
     if (!filled.empty())
-        announce(notify::ValueChanged, {block.col1, block.row1});
+        m_view.announce(notify::ValueChanged, {block.col1, block.row1});
     return true;
+}
+
+bool GridCellActions::copySelection() const {
+    const Sheet& sheet = m_view.sheet();
+    const CellRange block = m_view.selectedBlock();
+    if (block.isEmpty() || sheet.columnCount() < 1 || sheet.rowCount() < 1)
+        return false;
+    ui::app().clipboard().setText(ClipboardText::copy(sheet, block));
+    return true;
+}
+
+bool GridCellActions::paste() {
+    Sheet& sheet = m_view.sheet();
+    const std::wstring text = ui::app().clipboard().text();
+    const CellRange block = m_view.selectedBlock();
+    if (text.empty() || block.isEmpty())
+        return false;
+    const ClipboardText::Table table = ClipboardText::parse(text);
+    int width = 0;
+    for (const auto& row : table)
+        width = std::max(width, static_cast<int>(row.size()));
+    CellRange target{block.col1, block.row1, block.col1 + width - 1, block.row1 + static_cast<int>(table.size()) - 1};
+    if (target.col2 > sheet.columnCount() || target.row2 > sheet.rowCount())
+        return false;
+    for (int r = target.row1; r <= target.row2; ++r)
+        for (int c = target.col1; c <= target.col2; ++c)
+            if (!canChange(c, r))
+                return false;
+    closeEditor();
+    bool ok = ClipboardText::paste(sheet, target.col1, target.row1, text);
+    m_view.announce(notify::ValueChanged, {target.col1, target.row1});
+    return ok;
 }
 
 } // namespace grid

@@ -46,16 +46,16 @@ int GridEditor::dialogCode() const { return m_grid.dialogCode(); }
 
 void GridEditor::onKey(const ui::KeyEvent& e) {
     if (!m_grid.isEditing()) {
-        m_grid.handleKey(e);
+        m_grid.input().handleKey(e);
         return;
     }
-    if (!m_grid.handleEditKey(e))
+    if (!m_grid.input().handleEditKey(e))
         ui::Edit::onKey(e);
 }
 
 void GridEditor::onChar(const ui::CharEvent& e) {
     if (!m_grid.isEditing()) {
-        m_grid.handleChar(e.ch);
+        m_grid.input().handleChar(e.ch);
         return;
     }
     // Enter, Escape and Tab are keys the grid has acted on.
@@ -67,14 +67,14 @@ void GridEditor::onFocus(const ui::FocusEvent& e) {
     invalidate();
     m_grid.invalidate();
     if (!e.gained && e.other != m_grid.handle())
-        m_grid.editorLostFocus();
+        m_grid.cellActions().editorLostFocus();
 }
 
 void GridEditor::userChanged() {
     setTextSilently(model().text());
     scrollCaretIntoView();
     invalidate();
-    m_grid.editorChanged();
+    m_grid.cellActions().editorChanged();
 }
 
 } // namespace grid

@@ -1,9 +1,10 @@
-// The grid window's mouse and keyboard handling.
+#include "platform/grid/GridInput.h"
 
 #include "platform/grid/CellPainter.h"
+#include "platform/grid/GridCellActions.h"
 #include "platform/grid/GridEditor.h"
-#include "platform/grid/GridNotify.h"
 #include "platform/grid/GridLayout.h"
+#include "platform/grid/GridNotify.h"
 #include "platform/grid/GridWindow.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ListBox.h"
@@ -38,111 +39,102 @@ bool isArrow(int key) { return key == ui::vk::Left || key == ui::vk::Right || ke
 
 } // namespace
 
+GridInput::GridInput(GridWindow& view, GridCellActions& actions) : m_view(view), m_actions(actions) {}
+
 // --- Keyboard ------------------------------------------------------------------
 
-// Keys reach the grid window itself only while its editor cannot hold the
-// focus; they mean the same as through the editor.
-void GridWindow::onKey(const ui::KeyEvent& e) {
-    if (m_editCell)
-        handleEditKey(e);
-    else
-        handleKey(e);
-}
-
-void GridWindow::onChar(const ui::CharEvent& e) {
-    if (!m_editCell)
-        handleChar(e.ch);
-}
-
-bool GridWindow::keyMatches(int action, const ui::KeyEvent& e) const {
-    ActionKey k = m_sheet.settings().actionKey(action);
+bool GridInput::keyMatches(int action, const ui::KeyEvent& e) const {
+    ActionKey k = m_view.sheet().settings().actionKey(action);
     int mods = (e.mods.shift ? 1 : 0) | (e.mods.ctrl ? 2 : 0) | (e.mods.alt ? 4 : 0);
     return k.key != 0 && k.key == e.key && k.modifiers == mods;
 }
 
-bool GridWindow::handleKey(const ui::KeyEvent& e) {
+bool GridInput::handleKey(const ui::KeyEvent& e) {
     if (e.kind != ui::KeyEvent::Kind::Down)
         return false;
     hideTip();
-    auto active = activeCell();
+    const Sheet& sheet = m_view.sheet();
+    auto active = m_view.activeCell();
     if (keyMatches(kActionClear, e))
-        return clearSelected();
+        return m_actions.clearSelected();
     if (keyMatches(kActionEdit, e))
-        return active && startEdit(std::nullopt);
+        return active && m_actions.startEdit(std::nullopt);
     if (keyMatches(kActionDropDown, e) || (e.key == ui::vk::Down && e.mods.alt))
-        return active && dropCombo(*active);
-    if (e.mods.ctrl && m_sheet.option(kOptClipboardKeys) && (e.key == 'C' || e.key == 'V'))
-        return e.key == 'C' ? copySelection() : pasteFromClipboard();
+        return active && m_actions.dropCombo(*active);
+    if (e.mods.ctrl && sheet.option(kOptClipboardKeys) && (e.key == 'C' || e.key == 'V'))
+        return e.key == 'C' ? m_actions.copySelection() : m_actions.paste();
     if (e.key == ui::vk::Return)
         return enterMove();
-    if (e.key == ui::vk::Tab && !m_sheet.option(kOptTabMoves))
+    if (e.key == ui::vk::Tab && !sheet.option(kOptTabMoves))
         return false;
     return moveByKey(e.key, e.mods);
 }
 
-bool GridWindow::handleEditKey(const ui::KeyEvent& e) {
-    if (e.kind != ui::KeyEvent::Kind::Down)
+bool GridInput::handleEditKey(const ui::KeyEvent& e) {
+    if (e.kind != ui::KeyEvent::Kind::Down || !m_actions.isEditing())
         return false;
+    const Sheet& sheet = m_view.sheet();
     switch (e.key) {
     case ui::vk::Return:
-        return commitEdit() ? enterMove() || true : true;
+        return m_actions.commitEdit() ? enterMove() || true : true;
     case ui::vk::Escape:
-        cancelUserEdit();
+        m_actions.cancelUserEdit();
         return true;
     case ui::vk::Tab:
-        if (!m_sheet.option(kOptTabMoves))
+        if (!sheet.option(kOptTabMoves))
             return false;
-        return commitEdit() ? moveByKey(e.key, e.mods) || true : true;
+        return m_actions.commitEdit() ? moveByKey(e.key, e.mods) || true : true;
     default:
         break;
     }
     if (keyMatches(kActionDropDown, e) || (e.key == ui::vk::Down && e.mods.alt))
-        return dropCombo(*m_editCell) || true;
-    if (!isArrow(e.key) || !m_sheet.option(kOptArrowsLeaveEdit) || e.mods.shift)
+        return m_actions.dropCombo(*m_actions.editCell()) || true;
+    if (!isArrow(e.key) || !sheet.option(kOptArrowsLeaveEdit) || e.mods.shift)
         return false;
     // Left and Right leave the editor only from the ends of its text.
     int start = 0, end = 0;
-    editSelection(start, end);
-    const int length = static_cast<int>(m_editor->model().text().size());
+    m_actions.editSelection(start, end);
+    const int length = static_cast<int>(m_actions.editText().size());
     if ((e.key == ui::vk::Left && (start != end || start > 0)) ||
         (e.key == ui::vk::Right && (start != end || end < length)))
         return false;
-    return commitEdit() ? moveByKey(e.key, e.mods) || true : true;
+    return m_actions.commitEdit() ? moveByKey(e.key, e.mods) || true : true;
 }
 
-bool GridWindow::handleChar(wchar_t ch) {
-    auto active = activeCell();
+bool GridInput::handleChar(wchar_t ch) {
+    auto active = m_view.activeCell();
     if (!active || ch < 0x20 || ch == 0x7F)
         return false;
-    const CellType type = m_sheet.typeAt(active->col, active->row);
+    const CellType type = m_view.sheet().typeAt(active->col, active->row);
     if (ch == L' ' && type.kind == CellKind::CheckBox)
-        return toggleCheck(*active);
+        return m_actions.toggleCheck(*active);
     if (ch == L' ' && type.kind == CellKind::Button)
-        return canChange(active->col, active->row) && pressButton(*active);
+        return m_actions.canChange(active->col, active->row) && m_actions.pressButton(*active);
     if (type.kind == CellKind::Combo && !type.isEditableCombo()) {
         for (std::size_t i = 0; i < type.items.size(); ++i)
             if (!type.items[i].empty() && std::towupper(type.items[i][0]) == std::towupper(ch))
-                return chooseComboItem(*active, static_cast<int>(i));
+                return m_actions.chooseComboItem(*active, static_cast<int>(i));
         return false;
     }
-    return startEdit(ch);
+    return m_actions.startEdit(ch);
 }
 
 // Enter after an edit (or on a cell) moves as setting A says.
-bool GridWindow::enterMove() {
+bool GridInput::enterMove() {
     static constexpr int kKeys[] = {0, ui::vk::Up, ui::vk::Down, ui::vk::Left, ui::vk::Right, ui::vk::Tab};
-    int action = m_sheet.settings().setting(Setting::A).first;
+    int action = m_view.sheet().settings().setting(Setting::A).first;
     if (action < 1 || action > 5)
         return true;
     moveByKey(kKeys[action], {});
     return true;
 }
 
-CellRef GridWindow::keyTarget(CellRef from, int key, ui::Modifiers mods) const {
-    const int cols = m_sheet.columnCount(), rows = m_sheet.rowCount();
+CellRef GridInput::keyTarget(CellRef from, int key, ui::Modifiers mods) const {
+    const Sheet& sheet = m_view.sheet();
+    const int cols = sheet.columnCount(), rows = sheet.rowCount();
     CellRef anchor;
     int spanCols = 1, spanRows = 1;
-    if (!m_sheet.getSpan(from.col, from.row, anchor, spanCols, spanRows))
+    if (!sheet.getSpan(from.col, from.row, anchor, spanCols, spanRows))
         anchor = from;
     CellRef to = from;
     switch (key) {
@@ -165,10 +157,10 @@ CellRef GridWindow::keyTarget(CellRef from, int key, ui::Modifiers mods) const {
         to = {cols, mods.ctrl ? rows : from.row};
         break;
     case ui::vk::Prior:
-        to.row = from.row - layout().pageRows();
+        to.row = from.row - m_view.layout().pageRows();
         break;
     case ui::vk::Next:
-        to.row = from.row + layout().pageRows();
+        to.row = from.row + m_view.layout().pageRows();
         break;
     case ui::vk::Tab:
         if (mods.shift)
@@ -189,24 +181,25 @@ CellRef GridWindow::keyTarget(CellRef from, int key, ui::Modifiers mods) const {
     return to;
 }
 
-bool GridWindow::moveByKey(int key, ui::Modifiers mods) {
-    auto active = activeCell();
-    if (m_sheet.columnCount() < 1 || m_sheet.rowCount() < 1)
+bool GridInput::moveByKey(int key, ui::Modifiers mods) {
+    const Sheet& sheet = m_view.sheet();
+    auto active = m_view.activeCell();
+    if (sheet.columnCount() < 1 || sheet.rowCount() < 1)
         return false;
     if (!active) {
         if (keyTarget({1, 1}, key, mods).col == 0)
             return false;
-        return changeActive({1, 1});
+        return m_actions.changeActive({1, 1});
     }
-    const bool extend = mods.shift && key != ui::vk::Tab && !rowSelection();
-    CellRef from = extend ? m_blockEnd : *active;
+    const bool extend = mods.shift && key != ui::vk::Tab && !m_view.rowSelection();
+    CellRef from = extend ? m_view.blockEnd() : *active;
     CellRef to = keyTarget(from, key, mods);
     if (to.col == 0)
         return false;
     // Keyboard movement may skip locked cells: go on in the same direction.
-    if (!extend && m_sheet.option(kOptSkipLocked)) {
+    if (!extend && sheet.option(kOptSkipLocked)) {
         CellRef probe = to;
-        while (m_sheet.isLocked(probe.col, probe.row)) {
+        while (sheet.isLocked(probe.col, probe.row)) {
             CellRef next = keyTarget(probe, stepKeyOf(key), {});
             if (next == probe)
                 return true;
@@ -218,13 +211,13 @@ bool GridWindow::moveByKey(int key, ui::Modifiers mods) {
         extendBlockTo(to);
         return true;
     }
-    changeActive(anchorOf(to));
+    m_actions.changeActive(m_view.anchorOf(to));
     return true;
 }
 
 // --- Mouse ---------------------------------------------------------------------
 
-void GridWindow::onMouse(const ui::MouseEvent& e) {
+void GridInput::mouse(const ui::MouseEvent& e) {
     if (scrollBarMouse(e))
         return;
     switch (e.kind) {
@@ -245,83 +238,83 @@ void GridWindow::onMouse(const ui::MouseEvent& e) {
         break;
     case ui::MouseEvent::Kind::Wheel:
         hideTip();
-        scrollTo(m_topRow - kWheelRows * e.wheelDelta, m_leftColumn);
+        m_view.scrollTo(m_view.topRow() - kWheelRows * e.wheelDelta, m_view.leftColumn());
         break;
     }
 }
 
-void GridWindow::mouseDown(const ui::MouseEvent& e, bool twice) {
+void GridInput::mouseDown(const ui::MouseEvent& e, bool twice) {
     hideTip();
-    const GridHit hit = layout().hitTest(e.pos);
+    const GridHit hit = m_view.layout().hitTest(e.pos);
     switch (hit.part) {
     case HitPart::ColumnBorder:
     case HitPart::RowBorder:
         startResize(hit);
         return;
     case HitPart::Cell:
-        pressCell(anchorOf(hit.cell()), e, twice);
+        pressCell(m_view.anchorOf(hit.cell()), e, twice);
         return;
     case HitPart::ColumnHeader:
     case HitPart::RowHeader:
     case HitPart::Corner:
-        if (m_editCell && !commitEdit())
+        if (!m_actions.commitEdit())
             return;
         if (twice)
-            announce(notify::CellDoubleClick, hit.cell());
+            m_view.announce(notify::CellDoubleClick, hit.cell());
         else
             pressHeader(hit, e.mods.shift);
         return;
     default:
-        if (m_editCell)
-            commitEdit();
+        m_actions.commitEdit();
         return;
     }
 }
 
-void GridWindow::pressCell(CellRef cell, const ui::MouseEvent& e, bool twice) {
-    if (m_editCell && *m_editCell != cell && !commitEdit())
+void GridInput::pressCell(CellRef cell, const ui::MouseEvent& e, bool twice) {
+    if (m_actions.editCell() && *m_actions.editCell() != cell && !m_actions.commitEdit())
         return;
-    const bool wasActive = activeCell() == cell;
-    if (e.mods.shift && activeCell() && !rowSelection())
+    const bool wasActive = m_view.activeCell() == cell;
+    if (e.mods.shift && m_view.activeCell() && !m_view.rowSelection())
         extendBlockTo(cell);
-    else if (!changeActive(cell))
+    else if (!m_actions.changeActive(cell))
         return;
-    const CellType type = m_sheet.typeAt(cell.col, cell.row);
-    ui::app().setCapture(this);
+    const CellType type = m_view.sheet().typeAt(cell.col, cell.row);
+    ui::app().setCapture(&m_view);
     m_pressCell = cell;
     m_pressInside = true;
     m_pressedHeader = false;
     m_drag = Drag::Select;
-    if ((type.kind == CellKind::Button || type.kind == CellKind::CheckBox) && canChange(cell.col, cell.row)) {
+    if ((type.kind == CellKind::Button || type.kind == CellKind::CheckBox) && m_actions.canChange(cell.col, cell.row)) {
         m_drag = Drag::Press;
-        repaint();
+        m_view.repaint();
         return;
     }
-    if (type.kind == CellKind::Combo && canChange(cell.col, cell.row) &&
-        (wasActive || comboButtonRect(cellRect(cell.col, cell.row)).contains(e.pos))) {
+    if (type.kind == CellKind::Combo && m_actions.canChange(cell.col, cell.row) &&
+        (wasActive || comboButtonRect(m_view.cellRect(cell.col, cell.row)).contains(e.pos))) {
         ui::app().releaseCapture();
         m_drag = Drag::None;
-        dropCombo(cell);
+        m_actions.dropCombo(cell);
         return;
     }
     if (twice) {
         m_drag = Drag::None;
         ui::app().releaseCapture();
-        if (announce(notify::CellDoubleClick, cell))
-            startEdit(std::nullopt);
+        if (m_view.announce(notify::CellDoubleClick, cell))
+            m_actions.startEdit(std::nullopt);
     }
 }
 
-void GridWindow::pressHeader(const GridHit& hit, bool extend) {
-    if (m_sheet.columnCount() < 1 || m_sheet.rowCount() < 1)
+void GridInput::pressHeader(const GridHit& hit, bool extend) {
+    const Sheet& sheet = m_view.sheet();
+    if (sheet.columnCount() < 1 || sheet.rowCount() < 1)
         return;
     const bool columns = hit.part == HitPart::ColumnHeader;
     const int line = columns ? hit.col : hit.part == HitPart::RowHeader ? hit.row : 1;
-    auto active = activeCell();
+    auto active = m_view.activeCell();
     if (extend && active && hit.part != HitPart::Corner) {
         m_lineAnchor = columns ? active->col : active->row;
     } else {
-        if (!changeActive(columns ? CellRef{line, 1} : CellRef{1, line}))
+        if (!m_actions.changeActive(columns ? CellRef{line, 1} : CellRef{1, line}))
             return;
         m_lineAnchor = line;
     }
@@ -330,57 +323,53 @@ void GridWindow::pressHeader(const GridHit& hit, bool extend) {
     m_pressInside = true;
     m_pressedHeader = true;
     m_drag = Drag::Select;
-    ui::app().setCapture(this);
+    ui::app().setCapture(&m_view);
     selectLines(hit.part, m_lineAnchor, line);
 }
 
-void GridWindow::selectLines(HitPart part, int from, int to) {
-    const int cols = m_sheet.columnCount(), rows = m_sheet.rowCount();
+void GridInput::selectLines(HitPart part, int from, int to) {
+    const int cols = m_view.sheet().columnCount(), rows = m_view.sheet().rowCount();
     CellRange block = part == HitPart::ColumnHeader ? CellRange::ordered(from, 1, to, rows)
                       : part == HitPart::RowHeader  ? CellRange::ordered(1, from, cols, to)
                                                     : CellRange{1, 1, cols, rows};
-    m_sheet.selection().block = block;
-    m_blockEnd = {block.col2, block.row2};
-    repaint();
+    m_view.setBlock(block, {block.col2, block.row2});
 }
 
-void GridWindow::extendBlockTo(CellRef cell) {
-    auto active = activeCell();
-    if (!active || rowSelection())
+void GridInput::extendBlockTo(CellRef cell) {
+    auto active = m_view.activeCell();
+    if (!active || m_view.rowSelection())
         return;
-    m_blockEnd = cell;
-    m_sheet.selection().block = CellRange::ordered(active->col, active->row, cell.col, cell.row);
-    ensureVisible(cell.col, cell.row);
-    repaint();
+    m_view.setBlock(CellRange::ordered(active->col, active->row, cell.col, cell.row), cell);
+    m_view.ensureVisible(cell.col, cell.row);
 }
 
 // The cell under a point while dragging; outside the cells, the nearest
 // cell in view, after scrolling one line towards the point along the axes
 // the drag follows.
-CellRef GridWindow::dragCell(ui::Point pos, bool alongColumns, bool alongRows) {
-    const GridLayout& l = layout();
+CellRef GridInput::dragCell(ui::Point pos, bool alongColumns, bool alongRows) {
+    const GridLayout& l = m_view.layout();
     const base::Rect area = l.cellArea();
-    int top = m_topRow, left = m_leftColumn;
+    int top = m_view.topRow(), left = m_view.leftColumn();
     if (alongRows && pos.y >= area.bottom)
         ++top;
-    else if (alongRows && pos.y < l.rowRegionTop(m_topRow))
+    else if (alongRows && pos.y < l.rowRegionTop(m_view.topRow()))
         --top;
     if (alongColumns && pos.x >= area.right)
         ++left;
-    else if (alongColumns && pos.x < l.columnRegionLeft(m_leftColumn))
+    else if (alongColumns && pos.x < l.columnRegionLeft(m_view.leftColumn()))
         --left;
-    scrollTo(std::max(1, top), std::max(1, left));
+    m_view.scrollTo(std::max(1, top), std::max(1, left));
     CellRef cell{0, 0};
-    for (const ViewLine& c : layout().columns())
+    for (const ViewLine& c : m_view.layout().columns())
         if (c.line > 0 && (pos.x >= c.start || cell.col == 0))
             cell.col = c.line;
-    for (const ViewLine& r : layout().rows())
+    for (const ViewLine& r : m_view.layout().rows())
         if (r.line > 0 && (pos.y >= r.start || cell.row == 0))
             cell.row = r.line;
     return cell;
 }
 
-void GridWindow::dragSelect(ui::Point pos) {
+void GridInput::dragSelect(ui::Point pos) {
     if (m_pressedHeader) {
         const bool columns = m_headerHit == HitPart::ColumnHeader;
         if (m_headerHit == HitPart::Corner)
@@ -396,12 +385,12 @@ void GridWindow::dragSelect(ui::Point pos) {
     CellRef cell = dragCell(pos, true, true);
     if (cell.col < 1 || cell.row < 1)
         return;
-    if (cell != m_blockEnd)
+    if (cell != m_view.blockEnd())
         extendBlockTo(cell);
-    m_pressInside = m_pressInside && anchorOf(cell) == m_pressCell;
+    m_pressInside = m_pressInside && m_view.anchorOf(cell) == m_pressCell;
 }
 
-void GridWindow::mouseMove(const ui::MouseEvent& e) {
+void GridInput::mouseMove(const ui::MouseEvent& e) {
     switch (m_drag) {
     case Drag::None:
         updateTip(e.pos);
@@ -410,145 +399,152 @@ void GridWindow::mouseMove(const ui::MouseEvent& e) {
         dragSelect(e.pos);
         return;
     case Drag::Press: {
-        const GridHit hit = layout().hitTest(e.pos);
-        bool inside = hit.part == HitPart::Cell && anchorOf(hit.cell()) == m_pressCell;
+        const GridHit hit = m_view.layout().hitTest(e.pos);
+        bool inside = hit.part == HitPart::Cell && m_view.anchorOf(hit.cell()) == m_pressCell;
         if (inside != m_pressInside) {
             m_pressInside = inside;
-            repaint();
+            m_view.repaint();
         }
         return;
     }
     case Drag::ColumnSize:
     case Drag::RowSize:
-        resizeDrag(e.pos);
+        resizeDrag();
         return;
     }
 }
 
-void GridWindow::mouseUp(const ui::MouseEvent& e) {
+void GridInput::mouseUp(const ui::MouseEvent& e) {
     const Drag drag = m_drag;
     m_drag = Drag::None;
-    if (ui::app().captureWindow() == this)
+    if (ui::app().captureWindow() == &m_view)
         ui::app().releaseCapture();
-    repaint();
+    m_view.repaint();
     if (drag == Drag::Press && m_pressInside)
         clickCell(m_pressCell);
     else if (drag == Drag::Select && m_pressInside)
-        announce(notify::CellClick, m_pressCell);
+        m_view.announce(notify::CellClick, m_pressCell);
 }
 
-void GridWindow::clickCell(CellRef cell) {
-    ui::WindowHandle self = handle();
-    const CellType type = m_sheet.typeAt(cell.col, cell.row);
+void GridInput::clickCell(CellRef cell) {
+    ui::WindowHandle self = m_view.handle();
+    const CellType type = m_view.sheet().typeAt(cell.col, cell.row);
     if (type.kind == CellKind::CheckBox)
-        toggleCheck(cell);
+        m_actions.toggleCheck(cell);
     else if (type.kind == CellKind::Button)
-        pressButton(cell);
+        m_actions.pressButton(cell);
     if (self.get())
-        announce(notify::CellClick, cell);
+        m_view.announce(notify::CellClick, cell);
 }
 
-void GridWindow::rightClick(const ui::MouseEvent& e) {
+void GridInput::rightClick(const ui::MouseEvent& e) {
     hideTip();
-    const GridHit hit = layout().hitTest(e.pos);
+    const GridHit hit = m_view.layout().hitTest(e.pos);
     const bool cell = hit.part == HitPart::Cell || hit.part == HitPart::ColumnHeader ||
                       hit.part == HitPart::RowHeader || hit.part == HitPart::Corner;
-    if (!cell)
+    if (!cell || !m_actions.commitEdit())
         return;
-    if (m_editCell && !commitEdit())
-        return;
-    announce(notify::CellRightClick, hit.part == HitPart::Cell ? anchorOf(hit.cell()) : hit.cell());
+    m_view.announce(notify::CellRightClick, hit.part == HitPart::Cell ? m_view.anchorOf(hit.cell()) : hit.cell());
+}
+
+std::optional<CellRef> GridInput::pressedCell() const {
+    return m_drag == Drag::Press && m_pressInside ? std::optional<CellRef>(m_pressCell) : std::nullopt;
 }
 
 // --- Scroll bars and line sizes ------------------------------------------------
 
 // The scroll bars take their own presses and what follows until the release.
-bool GridWindow::scrollBarMouse(const ui::MouseEvent& e) {
+bool GridInput::scrollBarMouse(const ui::MouseEvent& e) {
     for (bool vertical : {true, false}) {
-        const GridLayout& l = layout();
+        const GridLayout& l = m_view.layout();
         const base::Rect bar = vertical ? l.vScrollBar() : l.hScrollBar();
         ui::ScrollBarInput& input = vertical ? m_vbar : m_hbar;
         if (bar.isEmpty())
             continue;
         const auto state = vertical ? l.vScrollState(input.pressed(), true) : l.hScrollState(input.pressed(), true);
         std::optional<int> pos;
-        if (!input.mouse(*this, e, bar, state, pos))
+        if (!input.mouse(m_view, e, bar, state, pos))
             continue;
         if (pos)
             scrollBarTo(vertical, *pos);
-        repaint();
+        m_view.repaint();
         return true;
     }
     return false;
 }
 
-void GridWindow::scrollBarTo(bool vertical, int position) {
-    const GridLayout& l = layout();
+void GridInput::scrollBarTo(bool vertical, int position) {
+    const GridLayout& l = m_view.layout();
     if (vertical)
-        scrollTo(l.frozenRows() + 1 + position, m_leftColumn);
+        m_view.scrollTo(l.frozenRows() + 1 + position, m_view.leftColumn());
     else
-        scrollTo(m_topRow, l.frozenColumns() + 1 + position);
+        m_view.scrollTo(m_view.topRow(), l.frozenColumns() + 1 + position);
 }
 
-void GridWindow::startResize(const GridHit& hit) {
-    if (m_editCell && !commitEdit())
+void GridInput::startResize(const GridHit& hit) {
+    if (!m_actions.commitEdit())
         return;
+    const Sheet& sheet = m_view.sheet();
     const bool columns = hit.part == HitPart::ColumnBorder;
     m_drag = columns ? Drag::ColumnSize : Drag::RowSize;
     m_sizeLine = columns ? hit.col : hit.row;
-    m_sizeStart = columns ? m_sheet.columnWidthPixels(m_sizeLine) : m_sheet.rowHeightPixels(m_sizeLine);
+    m_sizeStart = columns ? sheet.columnWidthPixels(m_sizeLine) : sheet.rowHeightPixels(m_sizeLine);
     m_dragStart = ui::app().cursorPos();
-    ui::app().setCapture(this);
+    ui::app().setCapture(&m_view);
 }
 
-void GridWindow::resizeDrag(ui::Point) {
+void GridInput::resizeDrag() {
+    Sheet& sheet = m_view.sheet();
     const ui::Point now = ui::app().cursorPos();
     if (m_drag == Drag::ColumnSize)
-        m_sheet.setColumnWidthPixels(m_sizeLine, std::max(0, m_sizeStart + now.x - m_dragStart.x));
+        sheet.setColumnWidthPixels(m_sizeLine, std::max(0, m_sizeStart + now.x - m_dragStart.x));
     else
-        m_sheet.setRowHeightPixels(m_sizeLine, std::max(0, m_sizeStart + now.y - m_dragStart.y));
+        sheet.setRowHeightPixels(m_sizeLine, std::max(0, m_sizeStart + now.y - m_dragStart.y));
 }
 
 // --- Text tips -------------------------------------------------------------------
 
-void GridWindow::updateTip(ui::Point pos) {
-    const TextTip& tip = m_sheet.settings().textTip;
+void GridInput::updateTip(ui::Point pos) {
+    const TextTip& tip = m_view.sheet().settings().textTip;
     if (tip.status != 1)
         return;
-    const GridHit hit = layout().hitTest(pos);
-    CellRef cell = hit.part == HitPart::Cell ? anchorOf(hit.cell()) : CellRef{0, 0};
+    const GridHit hit = m_view.layout().hitTest(pos);
+    CellRef cell = hit.part == HitPart::Cell ? m_view.anchorOf(hit.cell()) : CellRef{0, 0};
     if (cell == m_tipCell)
         return;
     hideTip();
     if (cell.col < 1 || textFits(cell))
         return;
     m_tipCell = cell;
-    m_tipAt = clientToScreen(pos);
-    ui::app().setTimer(*this, kTipTimer, std::max(1, tip.delay));
+    m_tipAt = m_view.clientToScreen(pos);
+    ui::app().setTimer(m_view, kTipTimer, std::max(1, tip.delay));
 }
 
-bool GridWindow::textFits(CellRef cell) const {
-    const CellType type = m_sheet.typeAt(cell.col, cell.row);
+bool GridInput::textFits(CellRef cell) const {
+    const Sheet& sheet = m_view.sheet();
+    const CellType type = sheet.typeAt(cell.col, cell.row);
     if (type.kind == CellKind::CheckBox || type.kind == CellKind::Button)
         return true;
-    const std::wstring text = m_sheet.text(cell.col, cell.row);
-    const base::Rect r = layout().blockRect(blockOf(cell));
-    return text.empty() || m_measure.textWidth(m_sheet.fontAt(cell.col, cell.row), text) <= r.width() - 2 * kCellMarginX - 1;
+    const std::wstring text = sheet.text(cell.col, cell.row);
+    const base::Rect r = m_view.layout().blockRect(m_view.blockOf(cell));
+    return text.empty() ||
+           m_view.measure().textWidth(sheet.fontAt(cell.col, cell.row), text) <= r.width() - 2 * kCellMarginX - 1;
 }
 
-void GridWindow::onTimer(const ui::TimerEvent& e) {
+void GridInput::timer(const ui::TimerEvent& e) {
     if (e.id != kTipTimer)
         return;
-    ui::app().killTimer(*this, kTipTimer);
-    if (m_tipCell.col < 1 || m_tipCell.col > m_sheet.columnCount() || m_tipCell.row > m_sheet.rowCount())
+    ui::app().killTimer(m_view, kTipTimer);
+    const Sheet& sheet = m_view.sheet();
+    if (m_tipCell.col < 1 || m_tipCell.col > sheet.columnCount() || m_tipCell.row > sheet.rowCount())
         return;
-    m_tip.open(m_sheet.text(m_tipCell.col, m_tipCell.row), m_tipAt + ui::Point{0, 20}, m_sheet.settings().textTip,
-               *this);
+    m_tip.open(sheet.text(m_tipCell.col, m_tipCell.row), m_tipAt + ui::Point{0, 20}, sheet.settings().textTip,
+               m_view);
 }
 
-void GridWindow::hideTip() {
+void GridInput::hideTip() {
     if (m_tipCell.col != 0)
-        ui::app().killTimer(*this, kTipTimer);
+        ui::app().killTimer(m_view, kTipTimer);
     m_tipCell = {0, 0};
     m_tip.close();
 }

@@ -1,6 +1,5 @@
 #include "platform/grid/GridWindow.h"
 
-#include "platform/grid/ClipboardText.h"
 #include "platform/grid/GridEditor.h"
 #include "platform/grid/GridNotify.h"
 #include "platform/grid/GridLayout.h"
@@ -8,9 +7,7 @@
 #include "platform/grid/SheetFile.h"
 #include "platform/paint/Edge3D.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Clipboard.h"
 #include "platform/ui/ControlFactory.h"
-#include "platform/ui/ListBox.h"
 
 #include <algorithm>
 
@@ -43,7 +40,7 @@ bool GridWindow::registerClass() {
     return ui::isWindowClassRegistered(kClassName);
 }
 
-GridWindow::GridWindow() : m_editor(std::make_unique<GridEditor>(*this)) {
+GridWindow::GridWindow() : m_actions(*this), m_input(*this, m_actions) {
     m_sheet.setTextMeasure(&m_measure);
     m_sheet.setListener(this);
 }
@@ -57,14 +54,14 @@ GridWindow::~GridWindow() {
 }
 
 void GridWindow::onCreate() {
-    m_editor->create(*this);
+    m_actions.createEditor();
     relayout();
 }
 
 void GridWindow::onDestroy() {
-    closeDrop(std::nullopt);
-    hideTip();
-    m_editCell.reset();
+    m_actions.closeDrop(std::nullopt);
+    m_input.hideTip();
+    m_actions.closeEditor();
 }
 
 // --- Layout and scrolling --------------------------------------------------
@@ -83,7 +80,7 @@ const GridLayout& GridWindow::layout() const {
 void GridWindow::relayout() {
     m_layout.reset();
     clampScroll();
-    placeEditor();
+    m_actions.placeEditor();
 }
 
 void GridWindow::clampScroll() {
@@ -97,7 +94,7 @@ void GridWindow::scrollTo(int topRow, int leftColumn) {
         return;
     m_topRow = topRow;
     m_leftColumn = leftColumn;
-    hideTip();
+    m_input.hideTip();
     relayout();
     repaint();
 }
@@ -163,13 +160,7 @@ void GridWindow::repaint() {
 // --- The model's news --------------------------------------------------------
 
 void GridWindow::cellsChanged(const CellRange& area) {
-    // A program that writes the cell being edited (find and replace does)
-    // shows its new text in the editor, the caret selection kept.
-    if (m_editCell && !m_writingEdit && area.contains(*m_editCell)) {
-        m_editStart = editableText(*m_editCell);
-        m_editor->replaceText(m_editStart);
-        editorChanged(false);
-    }
+    m_actions.cellsWritten(area);
     repaint();
 }
 
@@ -181,6 +172,13 @@ void GridWindow::layoutChanged() {
     // batch that sizes every row would rebuild the line table each time.
     if (!m_sheet.option(kOptRedraw))
         return;
+    clampSelection();
+    relayout();
+    repaint();
+}
+
+// Keeps the selection within the sheet after its counts changed.
+void GridWindow::clampSelection() {
     SelectionState& sel = m_sheet.selection();
     const int cols = m_sheet.columnCount(), rows = m_sheet.rowCount();
     if (sel.active && (sel.active->col > cols || sel.active->row > rows))
@@ -190,10 +188,8 @@ void GridWindow::layoutChanged() {
     else if (sel.block)
         sel.block = CellRange{sel.block->col1, sel.block->row1, std::min(sel.block->col2, cols),
                               std::min(sel.block->row2, rows)};
-    if (m_editCell && (m_editCell->col > cols || m_editCell->row > rows))
-        closeEditor();
-    relayout();
-    repaint();
+    if (auto edit = m_actions.editCell(); edit && (edit->col > cols || edit->row > rows))
+        m_actions.closeEditor();
 }
 
 void GridWindow::settingsChanged() { layoutChanged(); }
@@ -213,8 +209,8 @@ bool GridWindow::setActiveCell(int col, int row) {
     row = normalizeIndex(row);
     if (col < 1 || row < 1 || col > m_sheet.columnCount() || row > m_sheet.rowCount())
         return false;
-    if (m_editCell && !commitEdit())
-        closeEditor();
+    if (!m_actions.commitEdit())
+        m_actions.closeEditor();
     placeActive(anchorOf({col, row}));
     return true;
 }
@@ -230,8 +226,8 @@ bool GridWindow::setSelection(int c1, int r1, int c2, int r2) {
         m_sheet.selection().block.reset();
         return false;
     }
-    if (m_editCell && !commitEdit())
-        closeEditor();
+    if (!m_actions.commitEdit())
+        m_actions.closeEditor();
     m_sheet.selection().active = CellRef{block.col1, block.row1};
     m_blockEnd = {block.col2, block.row2};
     ensureVisible(block.col1, block.row1);
@@ -244,8 +240,6 @@ void GridWindow::clearSelection() {
     repaint();
 }
 
-// Makes a cell active without telling anyone: the block follows the
-// operation mode (whole rows in the row modes) and the view scrolls to it.
 void GridWindow::placeActive(CellRef cell) {
     SelectionState& sel = m_sheet.selection();
     sel.active = cell;
@@ -258,6 +252,12 @@ void GridWindow::placeActive(CellRef cell) {
     repaint();
 }
 
+void GridWindow::setBlock(const CellRange& block, CellRef end) {
+    m_sheet.selection().block = block;
+    m_blockEnd = end;
+    repaint();
+}
+
 bool GridWindow::rowSelection() const {
     int mode = m_sheet.settings().setting(Setting::B).first;
     return mode == 2 || mode == 3;
@@ -267,6 +267,21 @@ CellRef GridWindow::anchorOf(CellRef cell) const {
     CellRef anchor;
     int cols = 1, rows = 1;
     return m_sheet.getSpan(cell.col, cell.row, anchor, cols, rows) ? anchor : cell;
+}
+
+CellRange GridWindow::blockOf(CellRef cell) const {
+    CellRef anchor;
+    int cols = 1, rows = 1;
+    if (m_sheet.getSpan(cell.col, cell.row, anchor, cols, rows))
+        return {anchor.col, anchor.row, anchor.col + cols - 1, anchor.row + rows - 1};
+    return {cell.col, cell.row, cell.col, cell.row};
+}
+
+CellRange GridWindow::selectedBlock() const {
+    if (const auto& b = m_sheet.selection().block)
+        return *b;
+    auto a = activeCell();
+    return a ? CellRange{a->col, a->row, a->col, a->row} : CellRange{1, 1, 0, 0};
 }
 
 // --- Notifications -----------------------------------------------------------
@@ -288,58 +303,35 @@ bool GridWindow::announce(int code, CellRef cell) {
     return self.get() != nullptr;
 }
 
+bool GridWindow::announceActiveChange(std::optional<CellRef> from, CellRef to) {
+    m_notifyOld = from.value_or(CellRef{0, 0});
+    return announce(notify::ActiveCellChanged, to);
+}
+
 void GridWindow::onCommand(const ui::CommandEvent&) {
     // The grid's own notifications come back here after its hook saw them;
     // the editor's are the grid's business, which it learns directly.
 }
 
-// --- Clipboard, files --------------------------------------------------------
+// --- Editing, clipboard, files -------------------------------------------------
 
-CellRange GridWindow::selectedBlock() const {
-    if (const auto& b = m_sheet.selection().block)
-        return *b;
-    auto a = activeCell();
-    return a ? CellRange{a->col, a->row, a->col, a->row} : CellRange{1, 1, 0, 0};
+bool GridWindow::setEditMode(bool on) {
+    Quiet quiet(*this);
+    return m_actions.setEditMode(on);
 }
 
-bool GridWindow::copySelection() {
-    CellRange block = selectedBlock();
-    if (block.isEmpty() || m_sheet.columnCount() < 1 || m_sheet.rowCount() < 1)
-        return false;
-    ui::app().clipboard().setText(ClipboardText::copy(m_sheet, block));
-    return true;
+void GridWindow::cancelEdit() {
+    Quiet quiet(*this);
+    m_actions.closeEditor();
 }
 
 bool GridWindow::paste() {
     Quiet quiet(*this);
-    return pasteFromClipboard();
-}
-
-bool GridWindow::pasteFromClipboard() {
-    const std::wstring text = ui::app().clipboard().text();
-    const CellRange block = selectedBlock();
-    if (text.empty() || block.isEmpty())
-        return false;
-    const ClipboardText::Table table = ClipboardText::parse(text);
-    int width = 0;
-    for (const auto& row : table)
-        width = std::max(width, static_cast<int>(row.size()));
-    CellRange target{block.col1, block.row1, block.col1 + width - 1, block.row1 + static_cast<int>(table.size()) - 1};
-    if (target.col2 > m_sheet.columnCount() || target.row2 > m_sheet.rowCount())
-        return false;
-    for (int r = target.row1; r <= target.row2; ++r)
-        for (int c = target.col1; c <= target.col2; ++c)
-            if (!canChange(c, r))
-                return false;
-    if (m_editCell)
-        closeEditor();
-    bool ok = ClipboardText::paste(m_sheet, target.col1, target.row1, text);
-    announce(notify::ValueChanged, {target.col1, target.row1});
-    return ok;
+    return m_actions.paste();
 }
 
 bool GridWindow::loadFromFile(const std::string& path) {
-    closeEditor();
+    m_actions.closeEditor();
     if (!SheetFile::load(m_sheet, path))
         return false;
     showFromTheStart();
@@ -349,8 +341,8 @@ bool GridWindow::loadFromFile(const std::string& path) {
 bool GridWindow::saveToFile(const std::string& path) const { return SheetFile::save(m_sheet, path); }
 
 bool GridWindow::reset() {
-    closeEditor();
-    closeDrop(std::nullopt);
+    m_actions.closeEditor();
+    m_actions.closeDrop(std::nullopt);
     if (!m_sheet.reset())
         return false;
     showFromTheStart();
@@ -386,7 +378,7 @@ int GridWindow::dialogCode() const {
     int code = ui::dlgc::WantArrows | ui::dlgc::WantChars | ui::dlgc::WantEnter;
     if (m_sheet.option(kOptTabMoves))
         code |= ui::dlgc::WantTab;
-    if (isEditing())
+    if (m_actions.isEditing())
         code |= ui::dlgc::WantAllKeys;
     return code;
 }
@@ -408,20 +400,32 @@ ui::Cursor GridWindow::cursorAt(ui::Point pos) const {
 }
 
 void GridWindow::onSize(const ui::SizeEvent&) {
-    closeDrop(std::nullopt);
+    m_actions.closeDrop(std::nullopt);
     relayout();
     repaint();
 }
 
+void GridWindow::onKey(const ui::KeyEvent& e) {
+    if (m_actions.isEditing())
+        m_input.handleEditKey(e);
+    else
+        m_input.handleKey(e);
+}
+
+void GridWindow::onChar(const ui::CharEvent& e) {
+    if (!m_actions.isEditing())
+        m_input.handleChar(e.ch);
+}
+
 void GridWindow::onFocus(const ui::FocusEvent& e) {
-    if (e.gained && m_editor->isCreated())
-        m_editor->setFocus();
+    if (e.gained && editor()->isCreated())
+        editor()->setFocus();
     invalidate();
 }
 
 bool GridWindow::hasGridFocus() const {
     ui::Window* f = ui::app().focusWindow();
-    return f && (f == this || f == m_editor.get());
+    return f && (f == this || f == editor());
 }
 
 void GridWindow::onPaintNonClient(paint::Canvas& canvas) {
@@ -435,15 +439,13 @@ void GridWindow::onPaint(paint::Canvas& canvas) {
     s.layout = &layout();
     s.active = activeCell();
     s.block = m_sheet.selection().block;
-    s.editing = m_editCell;
-    if (m_drag == Drag::Press && m_pressInside)
-        s.pressed = m_pressCell;
-    if (m_dropList)
-        s.dropped = m_dropCell;
+    s.editing = m_actions.editCell();
+    s.pressed = m_input.pressedCell();
+    s.dropped = m_actions.droppedCell();
     s.focused = hasGridFocus();
     s.enabled = isEnabledOnScreen();
-    s.vPressed = m_vbar.pressed();
-    s.hPressed = m_hbar.pressed();
+    s.vPressed = m_input.vScrollPressed();
+    s.hPressed = m_input.hScrollPressed();
     paintGrid(canvas, s);
 }
 

@@ -12,33 +12,29 @@
 // Program calls (the SS* functions of SpreadApi.h) change the sheet and the
 // window quietly: notifications are sent only for what the user does.
 
-#include "platform/grid/CellTip.h"
+#include "platform/grid/GridCellActions.h"
+#include "platform/grid/GridInput.h"
 #include "platform/grid/GridLines.h"
 #include "platform/grid/GridTextMeasure.h"
 #include "platform/grid/Sheet.h"
 #include "platform/grid/SheetListener.h"
+#include "platform/grid/SpreadApi.h"
 #include "platform/ui/CellView.h"
-#include "platform/ui/ScrollBarInput.h"
 #include "platform/ui/Window.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
-namespace ui {
-class ListBox;
-}
-
 namespace grid {
 
-class GridEditor;
 class GridLayout;
-struct GridHit;
-enum class HitPart;
 
+// The view: it owns the sheet, lays it out, scrolls, paints and places the
+// selection; its input controller and cell actions do what the user asks.
 class GridWindow : public ui::Window, public SheetListener, public ui::CellView {
 public:
-    static constexpr const wchar_t* kClassName = L"fpUSpread70";
+    static constexpr const wchar_t* kClassName = kSpreadClassName;
     // The editor child's class name and its window id (an id no dialog
     // control uses, so that a dialog's item lookup never finds it).
     static constexpr const wchar_t* kEditorClassName = L"SPR32CellEdit";
@@ -53,10 +49,14 @@ public:
 
     Sheet& sheet() { return m_sheet; }
     const Sheet& sheet() const { return m_sheet; }
+    GridInput& input() { return m_input; }
+    GridCellActions& cellActions() { return m_actions; }
+
+    // --- The program's calls (SpreadApi.h): quiet, no notifications ---
 
     // The active cell and the selected block, as the user sees them. Setting
     // them ends an edit (keeping its text when the cell takes it), scrolls the
-    // cell into view and repaints; no notifications.
+    // cell into view and repaints.
     std::optional<CellRef> activeCell() const;
     bool setActiveCell(int col, int row);
     // A block of data cells; 0 or kHeader as the first row or column and -1
@@ -73,20 +73,17 @@ public:
     // whole text selected when option 20 is on, else the caret at its end.
     // Leaving confirms the text; false when the cell refuses it (the edit
     // stays open) or when the cell cannot be edited.
-    bool isEditing() const { return m_editCell.has_value(); }
+    bool isEditing() const { return m_actions.isEditing(); }
     bool setEditMode(bool on);
     // Ends an edit without keeping its text.
     void cancelEdit();
     // The caret selection in the editor (characters); false outside edit mode.
-    bool editSelection(int& start, int& end) const;
-    bool setEditSelection(int start, int end);
-    std::wstring editText() const;
+    bool editSelection(int& start, int& end) const { return m_actions.editSelection(start, end); }
+    bool setEditSelection(int start, int end) { return m_actions.setEditSelection(start, end); }
+    std::wstring editText() const { return m_actions.editText(); }
 
-    // Tab-separated text of the selected block (or the active cell) to the
-    // platform clipboard; pasting types the clipboard's table from the
-    // block's first cell. A paste that does not fit, or that would change a
-    // locked cell, changes nothing and returns false.
-    bool copySelection();
+    // The clipboard, as the user's copy and paste do (GridCellActions).
+    bool copySelection() const { return m_actions.copySelection(); }
     bool paste();
 
     // Call after changing sheet().settings() directly (the model does not
@@ -111,11 +108,37 @@ public:
     base::Rect cellRect(int col, int row) const;
 
     // The dropped list of a combo-box cell, or null.
-    ui::ListBox* dropList() const { return m_dropList; }
+    ui::ListBox* dropList() const { return m_actions.dropList(); }
     // The editor child (always created with the window).
-    GridEditor* editor() const { return m_editor.get(); }
+    GridEditor* editor() const { return m_actions.editor(); }
     // The text tip on screen, or null.
-    CellTip* shownTip() { return m_tip.isCreated() ? &m_tip : nullptr; }
+    CellTip* shownTip() { return m_input.shownTip(); }
+
+    // --- What the input controller and the cell actions ask of the view ---
+
+    // Layout, cached until the sheet's layout, the size or the scrolling changes.
+    const GridLayout& layout() const;
+    const GridTextMeasure& measure() const { return m_measure; }
+    void scrollTo(int topRow, int leftColumn);
+    void ensureVisible(int col, int row);
+    // Repaints, or remembers the damage while redraw (option 8) is off.
+    void repaint();
+    // The grid or its editor holds the keyboard focus.
+    bool hasGridFocus() const;
+    // Makes a cell active without telling anyone: the block follows the
+    // operation mode (whole rows in the row modes) and the view scrolls to it.
+    void placeActive(CellRef cell);
+    // The selected block and its moving corner.
+    void setBlock(const CellRange& block, CellRef end);
+    CellRef blockEnd() const { return m_blockEnd; }
+    CellRange selectedBlock() const;
+    bool rowSelection() const;
+    CellRef anchorOf(CellRef cell) const;
+    CellRange blockOf(CellRef cell) const;
+    // Notifications: to the window itself (its hook), then to the parent.
+    // False when the window went away while they were handled.
+    bool announce(int code, CellRef cell);
+    bool announceActiveChange(std::optional<CellRef> from, CellRef to);
 
     // ui::CellView.
     base::Rect revealCell(int column, int row) override;
@@ -134,22 +157,20 @@ public:
 protected:
     void onCreate() override;
     void onDestroy() override;
-    void onMouse(const ui::MouseEvent& e) override;
+    void onMouse(const ui::MouseEvent& e) override { m_input.mouse(e); }
+    // Keys reach the grid window itself only while its editor cannot hold
+    // the focus; they mean the same as through the editor.
     void onKey(const ui::KeyEvent& e) override;
     void onChar(const ui::CharEvent& e) override;
     void onFocus(const ui::FocusEvent& e) override;
     void onSize(const ui::SizeEvent& e) override;
-    void onTimer(const ui::TimerEvent& e) override;
+    void onTimer(const ui::TimerEvent& e) override { m_input.timer(e); }
     void onCommand(const ui::CommandEvent& e) override;
     bool onEraseBackground(paint::Canvas& canvas) override { return true; }
     void onPaint(paint::Canvas& canvas) override;
     void onPaintNonClient(paint::Canvas& canvas) override;
 
 private:
-    friend class GridEditor;
-
-    enum class Drag { None, Select, ColumnSize, RowSize, Press };
-
     // Program calls run quietly: no notifications while one is alive.
     struct Quiet {
         explicit Quiet(GridWindow& w) : grid(w) { ++grid.m_quiet; }
@@ -157,80 +178,17 @@ private:
         GridWindow& grid;
     };
 
-    // Layout, cached until the sheet's layout, the size or the scrolling changes.
-    const GridLayout& layout() const;
     void relayout();
     void clampScroll();
-    void scrollTo(int topRow, int leftColumn);
-    void ensureVisible(int col, int row);
-    void repaint();
+    // Keeps the selection on the sheet after its counts changed.
+    void clampSelection();
     // Scrolls back to the first row and column after the sheet was replaced.
     void showFromTheStart();
-    bool hasGridFocus() const;
-
-    // Selection.
-    void placeActive(CellRef cell);
-    bool rowSelection() const;
-    CellRef anchorOf(CellRef cell) const;
-    CellRange blockOf(CellRef cell) const;
-    CellRange selectedBlock() const;
-    bool pasteFromClipboard();
-
-    // Notifications: to the window itself (its hook), then to the parent.
-    // False when the window went away while they were handled.
-    bool announce(int code, CellRef cell);
-    bool changeActive(CellRef to);
-
-    // Keyboard (GridInput.cpp).
-    bool handleKey(const ui::KeyEvent& e);
-    bool handleEditKey(const ui::KeyEvent& e);
-    bool handleChar(wchar_t ch);
-    bool enterMove();
-    CellRef keyTarget(CellRef from, int key, ui::Modifiers mods) const;
-    bool moveByKey(int key, ui::Modifiers mods);
-    bool keyMatches(int action, const ui::KeyEvent& e) const;
-
-    // Mouse (GridInput.cpp).
-    void mouseDown(const ui::MouseEvent& e, bool twice);
-    void pressCell(CellRef cell, const ui::MouseEvent& e, bool twice);
-    void pressHeader(const GridHit& hit, bool extend);
-    void selectLines(HitPart part, int from, int to);
-    void extendBlockTo(CellRef cell);
-    CellRef dragCell(ui::Point pos, bool alongColumns, bool alongRows);
-    void dragSelect(ui::Point pos);
-    void mouseMove(const ui::MouseEvent& e);
-    void mouseUp(const ui::MouseEvent& e);
-    void clickCell(CellRef cell);
-    void rightClick(const ui::MouseEvent& e);
-    bool scrollBarMouse(const ui::MouseEvent& e);
-    void scrollBarTo(bool vertical, int position);
-    void startResize(const GridHit& hit);
-    void resizeDrag(ui::Point pos);
-    void updateTip(ui::Point pos);
-    bool textFits(CellRef cell) const;
-    void hideTip();
-
-    // Cell actions (GridCellActions.cpp).
-    bool canChange(int col, int row) const;
-    std::wstring editableText(CellRef cell) const;
-    bool startEdit(std::optional<wchar_t> typed);
-    bool commitEdit();
-    void cancelUserEdit();
-    void closeEditor();
-    base::Rect editorRect() const;
-    void placeEditor();
-    void editorChanged(bool typed = true);
-    void editorLostFocus();
-    bool toggleCheck(CellRef cell);
-    bool pressButton(CellRef cell);
-    bool dropCombo(CellRef cell);
-    void closeDrop(std::optional<int> chosen);
-    bool chooseComboItem(CellRef cell, int index);
-    bool clearSelected();
 
     Sheet m_sheet;
     GridTextMeasure m_measure;
-    std::unique_ptr<GridEditor> m_editor;
+    GridCellActions m_actions;
+    GridInput m_input;
     mutable std::unique_ptr<GridLayout> m_layout;
     mutable GridLines m_columns;
     mutable GridLines m_rows;
@@ -238,28 +196,12 @@ private:
     int m_quiet = 0;
     int m_topRow = 1;
     int m_leftColumn = 1;
-    CellRef m_blockEnd;              // the moving corner of the selected block
-    std::optional<CellRef> m_editCell;
-    std::wstring m_editStart;        // the text the edit started from
-    bool m_writingEdit = false;      // the edit's own text is being stored
+    CellRef m_blockEnd; // the moving corner of the selected block
     CellRef m_notifyOld;
-    Drag m_drag = Drag::None;
-    CellRef m_pressCell;             // the cell or header a press started on
-    bool m_pressInside = false;      // the mouse is still over it
-    bool m_pressedHeader = false;
-    HitPart m_headerHit{};
-    int m_lineAnchor = 0;            // the line a header drag started from
-    int m_sizeLine = 0;              // the column or row being resized
-    int m_sizeStart = 0;             // its size when the drag began
-    ui::Point m_dragStart;
-    ui::ScrollBarInput m_vbar;
-    ui::ScrollBarInput m_hbar;
-    ui::ListBox* m_dropList = nullptr;
-    CellRef m_dropCell;
-    CellTip m_tip;
-    CellRef m_tipCell;
-    ui::Point m_tipAt;
-    bool m_damaged = false;          // changes collected while redraw (option 8) is off
+    bool m_damaged = false; // changes collected while redraw (option 8) is off
 };
+
+// The grid window behind a handle, or null.
+GridWindow* gridWindowOf(ui::WindowHandle h);
 
 } // namespace grid

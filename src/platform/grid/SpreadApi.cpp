@@ -23,6 +23,8 @@ struct CellTypeAccess {
 
 GridWindow* gridWindowOf(ui::WindowHandle h) { return dynamic_cast<GridWindow*>(h.get()); }
 
+bool SSIsSpread(ui::WindowHandle h) { return gridWindowOf(h) != nullptr; }
+
 namespace {
 
 template <class F>
@@ -219,6 +221,12 @@ bool SSGetCellTextLen(ui::WindowHandle h, int col, int row, int kind, int& lengt
 
 bool SSGetFloat(ui::WindowHandle h, int col, int row, double& value) {
     return withSheet(h, [&](Sheet& s) { return s.getDouble(col, row, value); });
+}
+
+bool SSIsErrorValue(ui::WindowHandle h, int col, int row) {
+    return withSheet(h, [&](Sheet& s) {
+        return cellExists(s, col, row) && s.formulas().cellValue(normalizeIndex(col), normalizeIndex(row)).isError();
+    });
 }
 
 bool SSGetCellType(ui::WindowHandle h, int col, int row, int& typeCode) {

@@ -27,10 +27,11 @@
 
 namespace grid {
 
-class GridWindow;
+// The control's window class, as templates name it.
+inline constexpr const wchar_t* kSpreadClassName = L"fpUSpread70";
 
-// The grid window behind a handle, or null.
-GridWindow* gridWindowOf(ui::WindowHandle h);
+// True when the handle's window is a live grid.
+bool SSIsSpread(ui::WindowHandle h);
 
 // A cell type under construction: filled by one of the SSSetType* builders
 // and applied with SSSetCellType or SSSetCellTypeRange. A record that no
@@ -75,6 +76,9 @@ bool SSGetCellText(ui::WindowHandle h, int col, int row, int kind, std::wstring&
 bool SSGetCellTextLen(ui::WindowHandle h, int col, int row, int kind, int& length);
 // The cell's number: its value parsed (a formula's result).
 bool SSGetFloat(ui::WindowHandle h, int col, int row, double& value);
+// True when the cell's value is an error value (a formula that failed,
+// "#VALUE!" and the like), not a text that reads the same.
+bool SSIsErrorValue(ui::WindowHandle h, int col, int row);
 // The type code (1 edit, 2 static text, 3 combo, 4 button, 10 whole number,
 // 12 check box, 14 number, 15 currency, 16 percent).
 bool SSGetCellType(ui::WindowHandle h, int col, int row, int& typeCode);
@@ -221,7 +225,9 @@ bool SSClearSelection(ui::WindowHandle h);
 // True while a cell is being edited.
 bool SSGetEditMode(ui::WindowHandle h);
 bool SSSetEditMode(ui::WindowHandle h, bool on);
-// The caret selection in the cell editor, in characters.
+// The caret selection in the cell editor, in characters; an end of
+// kToTextEnd selects to the end of the text.
+inline constexpr int kToTextEnd = -1;
 bool SSGetEditSel(ui::WindowHandle h, int& start, int& end);
 bool SSSetEditSel(ui::WindowHandle h, int start, int end);
 bool SSGetNotifyCell(ui::WindowHandle h, int& col, int& row);

@@ -57,6 +57,28 @@ TEST_F(GridCommandsTest, KindsListShowsItsEntriesAndTheSecondCommandDeletesTheAc
     EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
 }
 
+// The row that held the active cell goes; the active cell stays in its
+// column on the row that is now last, so the menu's next commands work on
+// it without a click first.
+TEST_F(GridCommandsTest, DeletingTheLastRowKeepsAnActiveCellForTheNextCommands) {
+    Qvx_Spread& g = gridWithMenu({4, 5});
+    clickCell(2, 4);
+    runQueued();
+    rightClickWithMenuOpen(2, 4, [&](ui::MenuWindow&) { thenChooseMenuEntry(1); });
+    ASSERT_EQ(g.rowCount(), 3);
+    int col = 0, row = 0;
+    ASSERT_TRUE(g.getActiveCell(col, row));
+    EXPECT_EQ(std::make_pair(col, row), std::make_pair(2, 3));
+    rightClickWithMenuOpen(1, 1, [&](ui::MenuWindow&) { thenChooseMenuEntry(1); });
+    EXPECT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(cell(1, 2), L"c1 r2");
+    rightClickWithMenuOpen(1, 1, [&](ui::MenuWindow&) { thenChooseMenuEntry(0); });
+    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(cell(1, 1), L"c1 r1");
+    EXPECT_EQ(cell(1, 2), L"c1 r2"); // the copy of the row pushed down
+    EXPECT_EQ(cell(1, 3), L"c1 r2");
+}
+
 TEST_F(GridCommandsTest, EveryKindGivesItsEntryAndUnknownKindsNone) {
     gridWithMenu({2, 3, 4, 5, 6, 7, 8, 9, 0, 10, 1});
     std::vector<std::wstring> shown;

@@ -177,19 +177,30 @@ void GridWindow::layoutChanged() {
     repaint();
 }
 
-// Keeps the selection within the sheet after its counts changed.
+// An active cell beyond the last row or column moves onto the last one, as
+// when the row holding it was deleted, so that the commands that work on the
+// active cell still find one; it goes only with the last cell of the sheet.
 void GridWindow::clampSelection() {
     SelectionState& sel = m_sheet.selection();
     const int cols = m_sheet.columnCount(), rows = m_sheet.rowCount();
-    if (sel.active && (sel.active->col > cols || sel.active->row > rows))
-        sel.active.reset();
+    if (auto edit = m_actions.editCell(); edit && (edit->col > cols || edit->row > rows))
+        m_actions.closeEditor();
     if (sel.block && (sel.block->col1 > cols || sel.block->row1 > rows))
         sel.block.reset();
     else if (sel.block)
         sel.block = CellRange{sel.block->col1, sel.block->row1, std::min(sel.block->col2, cols),
                               std::min(sel.block->row2, rows)};
-    if (auto edit = m_actions.editCell(); edit && (edit->col > cols || edit->row > rows))
-        m_actions.closeEditor();
+    if (!sel.active || (sel.active->col <= cols && sel.active->row <= rows))
+        return;
+    if (cols < 1 || rows < 1) {
+        sel.active.reset();
+        return;
+    }
+    const CellRef moved = anchorOf({std::min(sel.active->col, cols), std::min(sel.active->row, rows)});
+    sel.active = moved;
+    m_blockEnd = moved;
+    if (rowSelection())
+        sel.block = CellRange{1, moved.row, cols, moved.row};
 }
 
 void GridWindow::settingsChanged() { layoutChanged(); }

@@ -1,8 +1,8 @@
 #include "automation/Script.h"
 
+#include "automation/StepTable.h"
 #include "platform/ui/KeyTranslation.h"
 
-#include <set>
 #include <sstream>
 
 namespace automation {
@@ -73,115 +73,13 @@ bool splitLine(const std::string& line, std::vector<Word>& words, std::string& e
     return true;
 }
 
-bool isInt(const Word& w) { return w.value.is_number_integer(); }
-bool isText(const Word& w) { return w.quoted && w.value.is_string(); }
-bool isName(const Word& w) { return !w.quoted && w.value.is_string(); }
-
-bool flagsOk(const std::vector<Word>& w, std::size_t from, std::set<std::string> allowed) {
-    for (std::size_t i = from; i < w.size(); ++i)
-        if (!isName(w[i]) || !allowed.count(w[i].raw))
-            return false;
-    return true;
-}
-
-// The value a property is compared with must be of its kind, so that a
-// mistyped value stops the script instead of failing or passing by chance.
-std::string checkPropertyValue(const std::string& prop, const Word& v) {
-    if (prop == "enabled" || prop == "visible")
-        return (isName(v) && (v.raw == "true" || v.raw == "false")) || (isInt(v) && v.value >= 0 && v.value <= 1)
-                   ? ""
-                   : "expect ID " + prop + " true|false";
-    if (prop == "checked")
-        return isInt(v) && v.value >= 0 && v.value <= 2 ? "" : "expect ID checked 0|1|2";
-    if (prop == "selected")
-        return isInt(v) && v.value >= -1 ? "" : "expect ID selected INDEX";
-    if (prop == "count")
-        return isInt(v) && v.value >= 0 ? "" : "expect ID count NUMBER";
-    if (prop == "items")
-        return v.quoted && v.value.is_array() ? "" : "expect ID items [TEXT, ...]";
-    return "";
-}
-
-std::string checkExpect(const std::vector<Word>& w) {
-    if (w.empty())
-        return "expect needs what to check";
-    const std::string& what = w[0].raw;
-    if (isName(w[0])) {
-        if (what == "cell")
-            return w.size() == 5 && isInt(w[1]) && isInt(w[2]) && isInt(w[3]) && isText(w[4])
-                       ? ""
-                       : "expect cell ID COL ROW TEXT";
-        if (what == "dialog")
-            return w.size() == 2 && (isInt(w[1]) || (isName(w[1]) && std::set<std::string>{"messagebox", "filedialog", "menu", "none"}.count(w[1].raw)))
-                       ? ""
-                       : "expect dialog NUMBER|messagebox|filedialog|menu|none";
-        if (what == "title" || what == "message" || what == "print")
-            return w.size() == 2 && isText(w[1]) ? "" : "expect " + what + " TEXT";
-        if (what == "file")
-            return (w.size() == 2 || (w.size() == 3 && isText(w[2]))) && (isText(w[1]) || isName(w[1]))
-                       ? ""
-                       : "expect file PATH [TEXT]";
-        return "unknown expectation '" + what + "'";
-    }
-    static const std::set<std::string> props = {"text", "enabled", "visible", "checked", "selected", "items", "count"};
-    if (!isInt(w[0]) || w.size() != 3 || !isName(w[1]) || !props.count(w[1].raw))
-        return "expect ID text|enabled|visible|checked|selected|items|count VALUE";
-    return checkPropertyValue(w[1].raw, w[2]);
-}
-
 } // namespace
 
-std::string checkStep(const Step& s) {
-    const auto& w = s.words;
-    const std::string& v = s.verb;
-    if (v == "launch")
-        return (w.size() == 1 || (w.size() == 2 && w[1].value.is_array())) && isName(w[0]) ? "" : "launch NAME [ARGS]";
-    if (v == "return")
-        return w.size() == 1 && w[0].value.is_array() ? "" : "return JSON-ARRAY";
-    if (v == "type")
-        return w.size() == 2 && isInt(w[0]) && isText(w[1]) ? "" : "type ID TEXT";
-    if (v == "click" || v == "dblclick")
-        return w.size() == 1 && isInt(w[0]) ? "" : v + " ID";
-    if (v == "mouse") {
-        if (w.size() < 3 || !isInt(w[0]) || !isInt(w[1]) || !isInt(w[2]))
-            return "mouse ID X Y [down|up|move|click] [shift] [ctrl]";
-        return flagsOk(w, 3, {"down", "up", "move", "click", "shift", "ctrl"}) ? "" : "mouse: unknown word";
-    }
-    if (v == "key") {
-        if (w.empty() || (!isName(w[0]) && !isInt(w[0])))
-            return "key KEY [shift] [ctrl] [alt]";
-        if (!keyOf(w[0]))
-            return "unknown key '" + w[0].raw + "'";
-        return flagsOk(w, 1, {"shift", "ctrl", "alt"}) ? "" : "key: unknown modifier";
-    }
-    if (v == "select")
-        return w.size() == 2 && isInt(w[0]) && (isInt(w[1]) || isText(w[1])) ? "" : "select ID INDEX|TEXT";
-    if (v == "cell")
-        return w.size() == 4 && isInt(w[0]) && isInt(w[1]) && isInt(w[2]) && isText(w[3]) ? "" : "cell ID COL ROW TEXT";
-    if (v == "cellclick") {
-        if (w.size() < 3 || !isInt(w[0]) || !isInt(w[1]) || !isInt(w[2]))
-            return "cellclick ID COL ROW [right] [shift] [ctrl]";
-        return flagsOk(w, 3, {"right", "shift", "ctrl"}) ? "" : "cellclick: unknown word";
-    }
-    if (v == "answer") {
-        static const std::set<std::string> b = {"ok", "cancel", "yes", "no", "abort", "retry", "ignore"};
-        return w.size() == 1 && isName(w[0]) && b.count(w[0].raw) ? "" : "answer ok|cancel|yes|no|abort|retry|ignore";
-    }
-    if (v == "file")
-        return w.size() == 1 && (isText(w[0]) || isName(w[0])) ? "" : "file PATH|cancel";
-    if (v == "menu")
-        return w.size() == 1 && (isInt(w[0]) || (isName(w[0]) && w[0].raw == "cancel")) ? "" : "menu INDEX|cancel";
-    if (v == "activate")
-        return w.size() == 1 && isInt(w[0]) ? "" : "activate TEMPLATE";
-    if (v == "pick")
-        return w.size() == 1 && (w[0].quoted || w[0].raw == "cancel") ? "" : "pick JSON|cancel";
-    if (v == "wait")
-        return w.size() == 1 && isInt(w[0]) && w[0].value.get<long long>() >= 0 ? "" : "wait MS";
-    if (v == "expect")
-        return checkExpect(w);
-    if (v == "snapshot")
-        return w.size() == 1 && (isText(w[0]) || isName(w[0])) ? "" : "snapshot PATH";
-    return "unknown step '" + v + "'";
+bool Step::has(const char* word, std::size_t from) const {
+    for (std::size_t i = from; i < words.size(); ++i)
+        if (words[i].is(word))
+            return true;
+    return false;
 }
 
 std::optional<int> keyOf(const Word& w) {
@@ -212,7 +110,7 @@ std::optional<std::vector<Step>> parseScript(const std::string& text, ScriptErro
         }
         s.verb = words.front().raw;
         s.words.assign(words.begin() + 1, words.end());
-        if (std::string bad = checkStep(s); !bad.empty()) {
+        if (std::string bad; !definitionOf(s, bad)) {
             error = {lineNo, bad};
             return std::nullopt;
         }

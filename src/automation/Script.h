@@ -1,7 +1,7 @@
 #pragma once
 // Automation scripts: one step per line, words separated by spaces, texts,
-// lists and records written as JSON. Parsing checks every step's form, so
-// that a script with a wrong step does not start at all.
+// lists and records written as JSON. Parsing checks every step against the
+// step table, so that a script with a wrong step does not start at all.
 
 #include <nlohmann/json.hpp>
 
@@ -15,12 +15,21 @@ struct Word {
     std::string raw;        // as written
     nlohmann::json value;   // a JSON value, or the raw word as a string
     bool quoted = false;    // written as JSON (string, list, record)
+
+    // A bare word written as it stands ("shift", "cancel").
+    bool is(const char* word) const { return !quoted && raw == word; }
 };
 
 struct Step {
     int line = 0;
     std::string verb;
     std::vector<Word> words;
+
+    // The accessors of words whose kind the step's form has checked.
+    int integer(std::size_t i) const { return words[i].value.get<int>(); }
+    std::string text(std::size_t i) const { return words[i].value.get<std::string>(); }
+    // Whether the bare word appears from word `from` on (a flag).
+    bool has(const char* word, std::size_t from) const;
 };
 
 struct ScriptError {
@@ -33,8 +42,5 @@ std::optional<std::vector<Step>> parseScript(const std::string& text, ScriptErro
 
 // The key a `key` step names ("Enter", "F5", "A", "7"); nullopt when unknown.
 std::optional<int> keyOf(const Word& word);
-
-// Checks a step's words against the step table; empty when it fits.
-std::string checkStep(const Step& step);
 
 } // namespace automation

@@ -1,0 +1,58 @@
+#include "automation/StepContext.h"
+
+#include "platform/base/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PopupMenu.h"
+
+namespace automation {
+
+ui::Window* StepContext::target(const Step& s, bool required) const {
+    auto& app = ui::app();
+    ui::Window* w = app.activeWindow();
+    if (w == app.mainWindow())
+        w = nullptr;
+    if (!w)
+        w = app.topPopup(); // a menu opened without a window of its own
+    if (!w && required)
+        fail(2, s, "'" + s.verb + "' needs a window, but no window is open");
+    return w;
+}
+
+ui::Window& StepContext::control(const Step& s, int id) const {
+    ui::Window* t = target(s);
+    if (id == 0)
+        return *t;
+    ui::Window* c = t->descendant(id);
+    if (!c)
+        fail(2, s, describeTarget() + " has no control " + std::to_string(id));
+    return *c;
+}
+
+std::string StepContext::describeTarget() const {
+    auto& app = ui::app();
+    if (dynamic_cast<ui::MenuWindow*>(app.topPopup()))
+        return "a menu";
+    ui::Window* w = app.activeWindow();
+    if (!w || w == app.mainWindow())
+        return "no window";
+    if (dynamic_cast<ui::MessageBoxDialog*>(w))
+        return "a message box";
+    if (dynamic_cast<ui::FileDialog*>(w))
+        return "a file dialog";
+    if (auto* d = dynamic_cast<ui::Dialog*>(w))
+        return "dialog " + std::to_string(d->templateId());
+    return "window " + nlohmann::json(base::toUtf8(w->text())).dump();
+}
+
+[[noreturn]] void StepContext::fail(int code, const Step& s, const std::string& what) const {
+    throw StepFailure{code, m_options.scriptName + ":" + std::to_string(s.line) + ": " + what};
+}
+
+[[noreturn]] void StepContext::expected(const Step& s, const std::string& expectation, const std::string& actual) const {
+    fail(1, s, "expected " + expectation + " but " + actual);
+}
+
+} // namespace automation

@@ -1,5 +1,6 @@
 #include "core/DlgOpenSave.h"
 
+#include "core/CaseFold.h"
 #include "core/Files.h"
 #include "core/PathMapper.h"
 #include "core/Qvx_Settings.h"
@@ -74,13 +75,26 @@ std::vector<ui::FileDialog::Filter> filtersOf(const Qvx_String& filter, const st
     return filters;
 }
 
+// Whether a file name takes the extension: one without an extension does;
+// with FileExtension::Require so does one whose extension is another.
+bool takesExtension(const Qvx_String& file, const std::wstring& extension, FileExtension rule) {
+    const int point = file.findLast(L'.');
+    if (point < 0)
+        return true;
+    const Qvx_String own(file.str().substr(static_cast<std::size_t>(point) + 1));
+    return rule == FileExtension::Require && !core::equalsFolded(own.str(), extension);
+}
+
 // A typed name as a host path. The extension is added here, before the
-// path is mapped, so that "column" finds "Column.txt".
-std::wstring typedToHost(const std::wstring& folder, const std::wstring& typed, const std::wstring& extension) {
+// path is mapped and before the dialog looks for the file, so that
+// "column" finds "Column.txt" and the overwrite question names the file
+// that will be written.
+std::wstring typedToHost(const std::wstring& folder, const std::wstring& typed, const std::wstring& extension,
+                         FileExtension rule) {
     Qvx_String name(typed);
     Qvx_String full = isAbsolute(name) ? name : Qvx_String(folder) + L"/" + name;
     Qvx_String file;
-    if (!extension.empty() && !isFolder(full) && getFileName(full, file) && file.findLast(L'.') < 0)
+    if (!extension.empty() && !isFolder(full) && getFileName(full, file) && takesExtension(file, extension, rule))
         full += L"." + Qvx_String(extension);
     return base::textFromPath(core::hostPath(full));
 }
@@ -125,7 +139,7 @@ Qvx_String windowsStyle(const std::wstring& chosenHost, const Qvx_String& startF
 } // namespace
 
 bool DlgOpenSave(FileDlgMode mode, Qvx_String& path, const Qvx_String& extension, const Qvx_String& filter,
-                 const Qvx_String& title, ui::Window* owner) {
+                 const Qvx_String& title, ui::Window* owner, FileExtension rule) {
     Start start = startOf(path);
     std::wstring ext = extension.str();
     if (!ext.empty() && ext[0] == L'.')
@@ -139,8 +153,8 @@ bool DlgOpenSave(FileDlgMode mode, Qvx_String& path, const Qvx_String& extension
     options.filters = filtersOf(filter, ext);
     options.mustExist = mode == FileDlgMode::Open;
     options.overwritePrompt = mode == FileDlgMode::Save;
-    options.mapTypedPath = [ext](const std::wstring& folder, const std::wstring& typed) {
-        return typedToHost(folder, typed, ext);
+    options.mapTypedPath = [ext, rule](const std::wstring& folder, const std::wstring& typed) {
+        return typedToHost(folder, typed, ext, rule);
     };
     ui::FileDialog dialog(options);
     if (!dialog.run(owner))

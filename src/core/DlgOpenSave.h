@@ -27,6 +27,11 @@ class Window;
 }
 
 enum class FileDlgMode { Open, Save };
+// How the extension applies to a typed name: added to a name without one,
+// or required, so that a name with another extension gets it too ("x.bmp"
+// becomes "x.bmp.txt") before the dialog looks for the file.
+enum class FileExtension { AddWhenMissing, Require };
 
 bool DlgOpenSave(FileDlgMode mode, Qvx_String& path, const Qvx_String& extension, const Qvx_String& filter,
-                 const Qvx_String& title, ui::Window* owner = nullptr);
+                 const Qvx_String& title, ui::Window* owner = nullptr,
+                 FileExtension rule = FileExtension::AddWhenMissing);

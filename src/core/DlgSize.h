@@ -18,9 +18,11 @@ bool getDlgSize(const ui::Window* dialog, int& width, int& height, bool wholeWin
 
 // Applies the rectangle stored under `name`: its size only when
 // `sizeOnly` (the dialog keeps its place), else position and size. The
-// size is raised to the dialog's smallest tracking size, and the window is
-// kept on the 1920 x 1080 virtual screen. False when the dialog is not a
-// window or nothing is stored under the name.
+// size is raised to the dialog's smallest tracking size and lowered to the
+// 1920 x 1080 virtual screen, and the window is kept on that screen; a
+// dialog without a sizing frame keeps its own size and takes only the
+// place. False when the dialog is not a window or nothing is stored under
+// the name.
 bool ChangeDlgSize(ui::Window* dialog, const Qvx_String& name, bool sizeOnly);
 
 // Stores the dialog's window rectangle (screen coordinates) under `name`;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 
 namespace core {
 
@@ -57,13 +56,30 @@ std::size_t realLength(std::wstring_view text) {
     return end;
 }
 
+// The decimal exponent after the mantissa, saturated: any exponent beyond
+// the range of doubles many times over decides the same way, however many
+// digits it has.
+long long exponentOf(const std::string& number, std::size_t mantissaEnd) {
+    constexpr long long kSaturated = 1'000'000'000;
+    if (mantissaEnd == std::string::npos)
+        return 0;
+    std::size_t i = mantissaEnd + 1;
+    bool negative = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+        ++i;
+    long long exponent = 0;
+    for (; i < number.size(); ++i)
+        exponent = std::min(kSaturated, exponent * 10 + (number[i] - '0'));
+    return negative ? -exponent : exponent;
+}
+
 // A number that from_chars finds out of range is either too large (its
 // decimal exponent is positive) or too small; the runtime gives infinity or 0.
 double outOfRangeValue(const std::string& number) {
     bool negative = number[0] == '-';
     std::size_t mantissaEnd = number.find_first_of("eE");
     std::string mantissa = number.substr(0, mantissaEnd);
-    long long exponent = mantissaEnd == std::string::npos ? 0 : std::atoll(number.c_str() + mantissaEnd + 1);
+    long long exponent = exponentOf(number, mantissaEnd);
     std::size_t firstDigit = mantissa.find_first_of("123456789");
     std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     long long magnitude = exponent + static_cast<long long>(point) - static_cast<long long>(firstDigit);

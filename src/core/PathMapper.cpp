@@ -4,7 +4,9 @@
 #include "core/Qvx_Settings.h"
 #include "platform/base/Text.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 #include <system_error>
 
 namespace core {
@@ -26,6 +28,30 @@ std::wstring collapseSeparators(std::wstring_view path) {
             continue;
         out.push_back(separator ? L'/' : c);
     }
+    return out;
+}
+
+// The part of a drive path after the drive, with "." and ".." taken as
+// the desktop takes them: ".." goes up one folder and stops at the drive's
+// root, so the path stays inside the drive's folder.
+std::wstring withinDrive(std::wstring_view rest) {
+    std::vector<std::wstring_view> parts;
+    for (std::size_t start = 0; start <= rest.size();) {
+        std::size_t end = std::min(rest.find(L'/', start), rest.size());
+        std::wstring_view part = rest.substr(start, end - start);
+        if (part == L"..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != L".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::wstring out;
+    for (std::wstring_view part : parts)
+        out.append(out.empty() ? L"" : L"/").append(part);
+    if (!out.empty() && !rest.empty() && rest.back() == L'/')
+        out.push_back(L'/');
     return out;
 }
 
@@ -68,9 +94,7 @@ std::wstring normalizePath(const Qvx_String& path) {
     const std::wstring& text = path.str();
     if (text.size() >= 2 && isAsciiLetter(text[0]) && text[1] == L':') {
         std::wstring drive = collapseSeparators(gSettings.driveFolder(text[0]).str());
-        std::wstring rest = collapseSeparators(std::wstring_view(text).substr(2));
-        if (!rest.empty() && rest[0] == L'/')
-            rest.erase(0, 1);
+        std::wstring rest = withinDrive(collapseSeparators(std::wstring_view(text).substr(2)));
         return collapseSeparators(drive + L"/" + rest);
     }
     return collapseSeparators(text);

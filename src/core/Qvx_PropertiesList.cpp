@@ -143,7 +143,7 @@ int Qvx_PropertiesList::readFromText(std::string_view bytes) {
         first = false;
         if (!header && !line.empty() && !readLine(line))
             ++skipped;
-    });
+    }, &m_encoding);
     return skipped;
 }
 
@@ -160,7 +160,7 @@ std::string Qvx_PropertiesList::writeToText() const {
         core::appendEscaped(text, valueText(entry.value).str());
         text += L'\n';
     }
-    return base::toUtf8(text);
+    return core::encodeText(text, m_encoding);
 }
 
 bool Qvx_PropertiesList::readFromFile(const Qvx_String& path) {

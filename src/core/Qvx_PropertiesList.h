@@ -2,9 +2,12 @@
 // A keyed list of integer, real and string values, kept in the order the
 // keys were first set, with a text file form (docs/property-list-file.md).
 // Getting a missing key returns false and leaves the caller's variable as it
-// was. Reading a damaged file keeps every line that can be read.
+// was. Reading a damaged file keeps every line that can be read. A list
+// is written in the encoding it was read in (UTF-8 for a new list), so
+// that saving an older file does not re-encode it behind the user's back.
 
 #include "core/Qvx_String.h"
+#include "core/TextCodec.h"
 
 #include <string>
 #include <string_view>
@@ -39,6 +42,10 @@ public:
     int readFromText(std::string_view bytes);
     std::string writeToText() const;
 
+    // The encoding of the file read last, which writing keeps.
+    core::TextEncoding encoding() const { return m_encoding; }
+    void setEncoding(core::TextEncoding encoding) { m_encoding = encoding; }
+
 private:
     using Value = std::variant<int, double, Qvx_String>;
     struct Entry {
@@ -53,4 +60,5 @@ private:
 
     std::vector<Entry> m_entries;
     std::unordered_map<std::wstring, std::size_t> m_index;
+    core::TextEncoding m_encoding = core::TextEncoding::Utf8;
 };

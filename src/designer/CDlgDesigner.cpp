@@ -168,7 +168,11 @@ void CDlgDesigner::openLayout() {
 
 bool CDlgDesigner::saveLayoutAs() {
     Qvx_String path = startFolder();
-    if (!DlgOpenSave(FileDlgMode::Save, path, L"txt", dialString(840) + L" (*.txt)", dialString(842), this))
+    // A layout's file always ends in ".txt": a name typed with another
+    // extension ("x.bmp") gets it too, so that the layout never lands on its
+    // own picture or another layout's.
+    if (!DlgOpenSave(FileDlgMode::Save, path, L"txt", dialString(840) + L" (*.txt)", dialString(842), this,
+                     FileExtension::Require))
         return false;
     return saveTo(path);
 }

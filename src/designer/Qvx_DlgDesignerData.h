@@ -13,6 +13,7 @@
 #include "core/Qvx_Array.h"
 #include "core/Qvx_String.h"
 #include "core/Qvx_StringArray.h"
+#include "core/TextCodec.h"
 #include "designer/Qvx_DesignerControl.h"
 #include "module/Qvx_TabMsgHandle.h"
 #include "module/Export.h"
@@ -248,4 +249,6 @@ private:
     int m_listFieldId = 0;
     Qvx_String m_name;
     Qvx_Array<Qvx_DesignerControl> m_controls;
+    // The encoding of the layout file read last, kept when it is written.
+    core::TextEncoding m_fileEncoding = core::TextEncoding::Utf8;
 };

@@ -87,6 +87,7 @@ bool Qvx_DlgDesignerData::readFromFile(const Qvx_String& path, bool withPicture)
     if (count > kMaxControls)
         return false;
     m_name = name;
+    m_fileEncoding = list.encoding();
     m_controls.resize(0);
     for (int i = 0; i < count; ++i) {
         Qvx_DesignerControl control;
@@ -108,8 +109,9 @@ bool copyLayoutPicture(const Qvx_String& source, const Qvx_String& target) {
 }
 
 bool Qvx_DlgDesignerData::writeToFile(const Qvx_String& path) {
-    // A file that readFromFile would refuse is not written.
-    if (m_controls.length() > kMaxControls)
+    // A file that readFromFile would refuse is not written, nor a layout
+    // that would be its own picture.
+    if (m_controls.length() > kMaxControls || core::samePath(path, changeExtension(path, L"bmp"), false))
         return false;
     Qvx_String oldName = m_name;
     if (!getNameFromFile(path, m_name))
@@ -119,6 +121,7 @@ bool Qvx_DlgDesignerData::writeToFile(const Qvx_String& path) {
     if (getPath(path, folder))
         ObjectExportCreateDirectory(folder);
     Qvx_PropertiesList list;
+    list.setEncoding(m_fileEncoding);
     list.setProperty(kCountKey, m_controls.length());
     for (int i = 0; i < m_controls.length(); ++i)
         m_controls[i].setToPropList(list, i);

@@ -6,6 +6,8 @@
 #include "core/DlgSize.h"
 #include "core/DlgSizeStore.h"
 
+#include <climits>
+
 namespace {
 
 const char* kSized = R"(dialog 955
@@ -88,6 +90,10 @@ TEST_F(DlgSizeTest, AStoredRectangleIsKeptOnTheScreenAndNotBelowTheSmallestSize)
         {{-50, -60, 2500, 1500}, {0, 0, 1920, 1080}},
         {{100, 120, 150, 130}, base::Rect::fromSize(100, 120, minimum.width, minimum.height)},
         {{10, 20, 510, 420}, {10, 20, 510, 420}},
+        // Values from a damaged store: no overflow, the screen's size.
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 1920, 1080}},
+        {{INT_MAX, INT_MAX, INT_MIN, INT_MIN}, base::Rect::fromSize(1920 - minimum.width, 1080 - minimum.height,
+                                                                    minimum.width, minimum.height)},
     };
     for (const Case& c : cases) {
         store(c.stored);
@@ -96,6 +102,33 @@ TEST_F(DlgSizeTest, AStoredRectangleIsKeptOnTheScreenAndNotBelowTheSmallestSize)
         d->setMinimumTrackSize({40, 30});
         d->destroy();
     }
+}
+
+// A dialog without a sizing frame keeps the size of its template and takes
+// only the stored place, which is kept on the screen.
+TEST_F(DlgSizeTest, AFixedSizeDialogKeepsItsSize) {
+    addTemplate(R"(dialog 956
+caption "Fixed"
+size 300 200
+style popup caption sysmenu modalframe
+font "Tahoma" 13
+pushbutton 1 "OK" 210 170 80 24
+)");
+    ui::Dialog fixed(956);
+    ASSERT_TRUE(fixed.createModeless());
+    const base::Size size = fixed.windowRect().size();
+    for (const base::Rect& stored : {base::Rect{10, 10, 20, 20}, base::Rect{INT_MIN, 5, INT_MAX, 7},
+                                     base::Rect{1900, 1070, 2600, 1900}}) {
+        store(stored);
+        ASSERT_TRUE(ChangeDlgSize(&fixed, kName, false));
+        EXPECT_EQ(fixed.windowRect().size(), size);
+        EXPECT_TRUE((base::Rect{0, 0, 1920, 1080}).contains(fixed.windowRect().topLeft()));
+        ASSERT_TRUE(WriteDlgSize(&fixed, kName));
+        base::Rect written;
+        ASSERT_TRUE(core::DlgSizeStore::instance().getRect(kName, written));
+        EXPECT_EQ(written.size(), size) << "what is written back is the dialog's own size";
+    }
+    EXPECT_EQ(fixed.windowRect().topLeft(), (base::Point{1920 - size.width, 1080 - size.height}));
 }
 
 TEST_F(DlgSizeTest, SizeOnlyKeepsThePlace) {

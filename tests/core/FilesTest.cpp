@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -170,6 +171,65 @@ TEST_F(ExistingFile, AReadOnlyFolderFailsTheWriteAndKeepsTheOldFile) {
     EXPECT_FALSE(ObjectExportWriteFile(file(), {L"new"}));
     fs::permissions(m_temp.path(), fs::perms::owner_write, fs::perm_options::add);
     expectOldFileAlone();
+}
+
+// A read-only file in a writable folder is the desktop's read-only
+// attribute: no one replaces it, the superuser included, and its mode stays.
+TEST_F(ExistingFile, AReadOnlyFileIsNotReplaced) {
+    fs::permissions(m_temp.path() / "list.buy", fs::perms(0444));
+    EXPECT_FALSE(ObjectExportWriteFile(file(), {L"new"}));
+    EXPECT_FALSE(core::copyFile(file(), file(), /*overwrite=*/true));
+    expectOldFileAlone();
+    EXPECT_EQ(fs::status(m_temp.path() / "list.buy").permissions(), fs::perms(0444));
+}
+
+TEST_F(ExistingFile, AWriteKeepsTheFilesPermissions) {
+    fs::permissions(m_temp.path() / "list.buy", fs::perms(0640));
+    EXPECT_TRUE(ObjectExportWriteFile(file(), {L"new"}));
+    EXPECT_EQ(fs::status(m_temp.path() / "list.buy").permissions(), fs::perms(0640));
+}
+
+// Names up to the file system's longest: the temporary file beside them is
+// shortened so that it fits too.
+TEST(FileWrites, NamesOfEveryLengthCanBeWritten) {
+    TempFolder temp;
+    for (std::size_t length : {200u, 236u, 246u, 250u, 255u}) {
+        std::wstring name(length - 4, L'n');
+        name += L".shp";
+        ASSERT_TRUE(ObjectExportWriteFile(temp.folder() + Qvx_String(name), {L"x"})) << length;
+        ASSERT_TRUE(ObjectExportWriteFile(temp.folder() + Qvx_String(name), {L"y"})) << length;
+        Qvx_StringArray back;
+        ASSERT_TRUE(ObjectExportReadFile(temp.folder() + Qvx_String(name), back));
+        EXPECT_EQ(back, (Qvx_StringArray{L"y"}));
+    }
+    // Several bytes a character: the shortened name stays whole characters.
+    std::wstring wide(84, L'\u00e9'); // 168 bytes
+    wide += std::wstring(83, L'a') + L".txt";
+    EXPECT_TRUE(ObjectExportWriteFile(temp.folder() + Qvx_String(wide), {L"x"}));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(temp.path()))
+        ++entries;
+    EXPECT_EQ(entries, 6) << "a temporary file was left behind";
+}
+
+// Pipes, devices and folders are neither read nor replaced; a pipe without
+// a writer is refused at once instead of blocking.
+TEST(FileWrites, OnlyRegularFilesAreReadOrReplaced) {
+    ::alarm(60); // a read that blocks fails the run instead of hanging it
+    TempFolder temp;
+    const fs::path pipe = temp.path() / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directories(temp.path() / "folder.txt");
+    Qvx_StringArray lines{L"untouched"};
+    for (const Qvx_String& path : {temp.folder() + L"pipe.txt", Qvx_String(L"/dev/zero"), temp.folder() + L"folder.txt"}) {
+        EXPECT_FALSE(ObjectExportReadFile(path, lines)) << path.str();
+        EXPECT_FALSE(ObjectExportWriteFile(path, {L"x"})) << path.str();
+        EXPECT_FALSE(core::copyFile(path, temp.folder() + L"copy.txt", /*overwrite=*/true)) << path.str();
+    }
+    EXPECT_EQ(lines, (Qvx_StringArray{L"untouched"}));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_FALSE(fs::exists(temp.path() / "copy.txt"));
+    ::alarm(0);
 }
 
 } // namespace

@@ -18,6 +18,9 @@ const LeadingCase kLeading[] = {
     {L"-.5e1", 0, -5},        {L"+3", 3, 3},            {L"", 0, 0},            {L"-", 0, 0},
     {L"99999999999", INT_MAX, 99999999999.0},           {L"-99999999999", INT_MIN, -99999999999.0},
     {L"\t42 7", 42, 42},      {L"0x1A", 0, 0},          {L"1e999", 1, HUGE_VAL}, {L"1e-999", 1, 0},
+    // Exponents of any length reach the limits without overflowing.
+    {L"4.9e33333333333333333333", 4, HUGE_VAL},          {L"-4.9e33333333333333333333", -4, -HUGE_VAL},
+    {L"4.9e-33333333333333333333", 4, 0},                {L"0.000001e9223372036854775807", 0, HUGE_VAL},
 };
 
 TEST(NumberText, LeadingNumbersReadAsTheDesktopRuntimeReadsThem) {

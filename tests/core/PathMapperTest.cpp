@@ -49,6 +49,24 @@ TEST_F(LibraryFolder, DriveLettersMapToTheirFolder) {
     EXPECT_EQ(core::normalizePath(L"d:\\a\\t3.sss"), core::normalizePath(gSettings.libDir() + L"drives/d/a/t3.sss"));
 }
 
+// ".." in a drive path goes up as on the desktop and stops at the drive's
+// root: no path that starts with a drive leaves the drive's folder.
+TEST_F(LibraryFolder, DrivePathsStayInTheirDriveFolder) {
+    const std::wstring drive = core::normalizePath(gSettings.libDir() + L"drives/c");
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"c:\\..\\c\\a\\t3.sss", L"/c/a/t3.sss"},
+        {L"c:\\..\\..\\..\\..\\etc\\passwd", L"/etc/passwd"},
+        {L"c:..\\x", L"/x"},
+        {L"c:\\a\\b\\..\\..\\..\\t3.sss", L"/t3.sss"},
+        {L"c:\\a\\.\\b\\..\\t3.sss", L"/a/t3.sss"},
+        {L"c:/a/../", L"/"},
+        {L"c:\\..", L"/"},
+    };
+    for (const auto& [path, inside] : cases)
+        EXPECT_EQ(core::normalizePath(path), drive + inside) << path;
+    EXPECT_TRUE(core::pathStartsWith(L"c:\\..\\..\\x", gSettings.libDir() + L"drives\\c", true));
+}
+
 TEST(PathComparison, NormalisesSeparatorsAndCaseWhereAsked) {
     struct Case {
         const wchar_t* a;

@@ -134,6 +134,43 @@ TEST(PropertiesList, BytesThatAreNotUtf8ReadAsWindows1252) {
     EXPECT_EQ(s.str(), L"Prüfung €");
 }
 
+// A stray byte in a UTF-8 file costs one character: the rest stays UTF-8.
+TEST(PropertiesList, AStrayByteLeavesTheRestOfAUtf8FileIntact) {
+    Qvx_PropertiesList list;
+    EXPECT_EQ(list.readFromText("S\tname\tTr\xc3\xa4ger \xe2\x9c\x93\nS\tdamaged\tx\xe9y\n"), 0);
+    Qvx_String s;
+    EXPECT_TRUE(list.getProperty(L"name", s));
+    EXPECT_EQ(s.str(), L"Tr\u00e4ger \u2713");
+    EXPECT_TRUE(list.getProperty(L"damaged", s));
+    EXPECT_EQ(s.str(), L"x\u00e9y");
+    EXPECT_EQ(list.writeToText(), "QVX-PROPERTIES 1\nS\tname\tTr\xc3\xa4ger \xe2\x9c\x93\nS\tdamaged\tx\xc3\xa9y\n");
+}
+
+// A list is written in the encoding it was read in: an older file stays an
+// older file, a marked one keeps its mark, a UTF-16 one stays UTF-16; only
+// a character the encoding cannot hold makes it UTF-8.
+TEST(PropertiesList, WritingKeepsTheEncodingOfTheFileRead) {
+    std::string utf16 = "\xff\xfe";
+    for (wchar_t c : std::wstring(L"QVX-PROPERTIES 1\nS\tn\t\u00fc\u2713\n")) {
+        utf16 += static_cast<char>(c & 0xFF);
+        utf16 += static_cast<char>(c >> 8);
+    }
+    const std::string files[] = {
+        "QVX-PROPERTIES 1\nS\tname\tPr\xfc" "fung \x80\n",
+        "\xef\xbb\xbfQVX-PROPERTIES 1\nS\tname\tPr\xc3\xbc" "fung\n",
+        utf16,
+    };
+    for (const std::string& bytes : files) {
+        Qvx_PropertiesList list;
+        ASSERT_EQ(list.readFromText(bytes), 0);
+        EXPECT_EQ(list.writeToText(), bytes);
+    }
+    Qvx_PropertiesList older;
+    older.readFromText(files[0]);
+    older.setProperty(L"more", L"\u2713");
+    EXPECT_EQ(older.writeToText(), "QVX-PROPERTIES 1\nS\tname\tPr\xc3\xbc" "fung \xe2\x82\xac\nS\tmore\t\xe2\x9c\x93\n");
+}
+
 TEST(PropertiesList, MissingFileFailsAndKeepsTheList) {
     TempFolder temp;
     Qvx_PropertiesList list = everyKind();

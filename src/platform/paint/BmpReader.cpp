@@ -1,12 +1,12 @@
 #include "platform/paint/BmpReader.h"
 
+#include "platform/base/AtomicFile.h"
 #include "platform/paint/Argb.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -245,24 +245,15 @@ Bitmap readBmp(std::span<const unsigned char> bytes, std::string* error) {
 }
 
 Bitmap readBmpFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        failed(error, "cannot open " + path);
+    // The file layer reads only regular files, so a pipe or device named as
+    // a picture is refused without waiting; it also bounds the size.
+    std::string bytes;
+    std::error_code why;
+    if (!base::readFileBytes(path, bytes, why)) {
+        failed(error, "cannot read " + path + ": " + why.message());
         return {};
     }
-    const std::streamoff size = in.tellg();
-    // Beyond the largest bitmap allowed (plus headers) a file cannot be valid.
-    if (size < 0 || std::uint64_t(size) > Bitmap::kMaxBytes + (1u << 20)) {
-        failed(error, "bitmap file too large: " + path);
-        return {};
-    }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        failed(error, "cannot read " + path);
-        return {};
-    }
-    return readBmp(bytes, error);
+    return readBmp({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, error);
 }
 
 } // namespace paint

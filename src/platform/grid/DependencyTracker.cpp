@@ -1,12 +1,20 @@
 #include "platform/grid/DependencyTracker.h"
 
+#include <boost/function_output_iterator.hpp>
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
 #include <algorithm>
+#include <unordered_map>
 
 namespace grid {
 
 namespace {
 
-constexpr std::uint32_t kFreeEntry = 0xFFFFFFFFu;
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 constexpr int kBucketRows = 64;
 constexpr int kBucketCols = 16;
 constexpr long kMaxBuckets = 64;
@@ -35,138 +43,194 @@ void eraseOne(std::vector<std::uint32_t>& list, std::uint32_t value) {
     }
 }
 
-} // namespace
+struct RangeHash {
+    std::size_t operator()(const CellRange& r) const {
+        std::uint64_t a = (std::uint64_t(std::uint32_t(r.col1)) << 32) | std::uint32_t(r.row1);
+        std::uint64_t b = (std::uint64_t(std::uint32_t(r.col2)) << 32) | std::uint32_t(r.row2);
+        return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);
+    }
+};
 
-void DependencyTracker::Readers::add(std::uint32_t formula) {
-    if (first == kFreeEntry)
-        first = formula;
-    else
-        more.push_back(formula);
-}
+using Point = bg::model::point<int, 2, bg::cs::cartesian>;
+using Box = bg::model::box<Point>;
+using WideEntry = std::pair<Box, std::uint32_t>;
 
-bool DependencyTracker::Readers::remove(std::uint32_t formula) {
-    if (first == formula) {
-        if (more.empty())
-            return true;
-        first = more.back();
-        more.pop_back();
+Box boxOf(const CellRange& r) { return Box(Point(r.col1, r.row1), Point(r.col2, r.row2)); }
+
+// The formulas that read one cell or range, each as often as it names it.
+// Most cells have one reader, kept inline. A cell that many formulas read
+// (an absolute reference copied down a column) counts its readers in a
+// table, so that removing one of them stays constant time.
+class Readers {
+public:
+    void add(std::uint32_t formula) {
+        if (m_counts) {
+            ++(*m_counts)[formula];
+        } else if (m_first == kNone) {
+            m_first = formula;
+        } else if (m_more.size() < kListLimit) {
+            m_more.push_back(formula);
+        } else {
+            m_counts = std::make_unique<std::unordered_map<std::uint32_t, std::uint32_t>>();
+            ++(*m_counts)[m_first];
+            for (std::uint32_t f : m_more)
+                ++(*m_counts)[f];
+            ++(*m_counts)[formula];
+            m_first = kNone;
+            std::vector<std::uint32_t>().swap(m_more);
+        }
+    }
+
+    // True when no reader is left.
+    bool remove(std::uint32_t formula) {
+        if (m_counts) {
+            auto it = m_counts->find(formula);
+            if (it != m_counts->end() && --it->second == 0)
+                m_counts->erase(it);
+            return m_counts->empty();
+        }
+        if (m_first == formula) {
+            if (m_more.empty())
+                return true;
+            m_first = m_more.back();
+            m_more.pop_back();
+            return false;
+        }
+        eraseOne(m_more, formula);
         return false;
     }
-    eraseOne(more, formula);
-    return false;
+
+    void appendTo(std::vector<std::uint32_t>& out) const {
+        if (m_counts) {
+            for (const auto& [formula, count] : *m_counts)
+                out.push_back(formula);
+            return;
+        }
+        out.push_back(m_first);
+        out.insert(out.end(), m_more.begin(), m_more.end());
+    }
+
+private:
+    static constexpr std::size_t kListLimit = 15;
+    std::uint32_t m_first = kNone;
+    std::vector<std::uint32_t> m_more;
+    std::unique_ptr<std::unordered_map<std::uint32_t, std::uint32_t>> m_counts;
+};
+
+struct RangeEntry {
+    CellRange range;
+    Readers readers;
+};
+
+} // namespace
+
+struct DependencyTracker::Index {
+    std::unordered_map<std::uint64_t, Readers> cells;
+    std::vector<RangeEntry> ranges;
+    std::vector<std::uint32_t> freeRanges;
+    std::unordered_map<CellRange, std::uint32_t, RangeHash> rangeIds;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> buckets;
+    bgi::rtree<WideEntry, bgi::rstar<16>> wide;
+
+    void addRange(const CellRange& range, std::uint32_t formula);
+    void removeRange(const CellRange& range, std::uint32_t formula);
+};
+
+void DependencyTracker::Index::addRange(const CellRange& range, std::uint32_t formula) {
+    auto [it, added] = rangeIds.try_emplace(range, 0u);
+    if (!added) {
+        ranges[it->second].readers.add(formula);
+        return;
+    }
+    std::uint32_t index;
+    if (!freeRanges.empty()) {
+        index = freeRanges.back();
+        freeRanges.pop_back();
+        ranges[index] = RangeEntry{range, {}};
+    } else {
+        index = static_cast<std::uint32_t>(ranges.size());
+        ranges.push_back({range, {}});
+    }
+    it->second = index;
+    ranges[index].readers.add(formula);
+    if (bucketCount(range) > kMaxBuckets)
+        wide.insert({boxOf(range), index});
+    else
+        forBuckets(range, [&](std::uint64_t key) { buckets[key].push_back(index); });
 }
 
-void DependencyTracker::Readers::appendTo(std::vector<std::uint32_t>& out) const {
-    out.push_back(first);
-    out.insert(out.end(), more.begin(), more.end());
+void DependencyTracker::Index::removeRange(const CellRange& range, std::uint32_t formula) {
+    auto it = rangeIds.find(range);
+    if (it == rangeIds.end())
+        return;
+    const std::uint32_t index = it->second;
+    if (!ranges[index].readers.remove(formula))
+        return;
+    if (bucketCount(range) > kMaxBuckets) {
+        wide.remove(WideEntry{boxOf(range), index});
+    } else {
+        forBuckets(range, [&](std::uint64_t key) {
+            auto b = buckets.find(key);
+            if (b == buckets.end())
+                return;
+            eraseOne(b->second, index);
+            if (b->second.empty())
+                buckets.erase(b);
+        });
+    }
+    rangeIds.erase(it);
+    ranges[index] = RangeEntry{};
+    freeRanges.push_back(index);
 }
+
+DependencyTracker::DependencyTracker() : m(std::make_unique<Index>()) {}
+
+DependencyTracker::~DependencyTracker() = default;
 
 void DependencyTracker::add(std::uint32_t formula, const Formula& code) {
     for (const Token& t : code.code) {
         if (t.op == Op::Ref)
-            m_cells.try_emplace(CellRef{t.ref.col1, t.ref.row1}.key(), Readers{kFreeEntry, {}}).first->second.add(formula);
+            m->cells[CellRef{t.ref.col1, t.ref.row1}.key()].add(formula);
         else if (t.op == Op::Range)
-            addRange(t.ref, formula);
+            m->addRange(t.ref, formula);
     }
 }
 
 void DependencyTracker::remove(std::uint32_t formula, const Formula& code) {
     for (const Token& t : code.code) {
         if (t.op == Op::Ref) {
-            auto it = m_cells.find(CellRef{t.ref.col1, t.ref.row1}.key());
-            if (it != m_cells.end() && it->second.remove(formula))
-                m_cells.erase(it);
+            auto it = m->cells.find(CellRef{t.ref.col1, t.ref.row1}.key());
+            if (it != m->cells.end() && it->second.remove(formula))
+                m->cells.erase(it);
         } else if (t.op == Op::Range) {
-            removeRange(t.ref, formula);
+            m->removeRange(t.ref, formula);
         }
     }
 }
 
-void DependencyTracker::clear() {
-    m_cells.clear();
-    m_ranges.clear();
-    m_freeRanges.clear();
-    m_buckets.clear();
-    m_wide.clear();
-}
+void DependencyTracker::clear() { m = std::make_unique<Index>(); }
 
-void DependencyTracker::addRange(const CellRange& range, std::uint32_t formula) {
-    std::uint32_t index;
-    if (!m_freeRanges.empty()) {
-        index = m_freeRanges.back();
-        m_freeRanges.pop_back();
-        m_ranges[index] = {range, formula};
-    } else {
-        index = static_cast<std::uint32_t>(m_ranges.size());
-        m_ranges.push_back({range, formula});
-    }
-    if (bucketCount(range) > kMaxBuckets)
-        m_wide.push_back(index);
-    else
-        forBuckets(range, [&](std::uint64_t key) { m_buckets[key].push_back(index); });
-}
-
-void DependencyTracker::removeRange(const CellRange& range, std::uint32_t formula) {
-    std::uint32_t index = kFreeEntry;
-    auto matches = [&](std::uint32_t i) { return m_ranges[i].formula == formula && m_ranges[i].range == range; };
-    bool wide = bucketCount(range) > kMaxBuckets;
-    if (wide) {
-        auto it = std::find_if(m_wide.begin(), m_wide.end(), matches);
-        if (it == m_wide.end())
-            return;
-        index = *it;
-        eraseOne(m_wide, index);
-    } else {
-        std::uint64_t first = bucketKey(range.col1 / kBucketCols, range.row1 / kBucketRows);
-        auto bucket = m_buckets.find(first);
-        if (bucket == m_buckets.end())
-            return;
-        auto it = std::find_if(bucket->second.begin(), bucket->second.end(), matches);
-        if (it == bucket->second.end())
-            return;
-        index = *it;
-        forBuckets(range, [&](std::uint64_t key) {
-            auto b = m_buckets.find(key);
-            if (b == m_buckets.end())
-                return;
-            eraseOne(b->second, index);
-            if (b->second.empty())
-                m_buckets.erase(b);
-        });
-    }
-    m_ranges[index].formula = kFreeEntry;
-    m_freeRanges.push_back(index);
-}
+bool DependencyTracker::isEmpty() const { return m->cells.empty() && m->rangeIds.empty(); }
 
 void DependencyTracker::dependentsOf(int col, int row, std::vector<std::uint32_t>& out) const {
-    auto it = m_cells.find(CellRef{col, row}.key());
-    if (it != m_cells.end())
+    auto it = m->cells.find(CellRef{col, row}.key());
+    if (it != m->cells.end())
         it->second.appendTo(out);
+    if (m->rangeIds.empty())
+        return;
     auto addIfInside = [&](std::uint32_t index) {
-        if (m_ranges[index].range.contains(col, row))
-            out.push_back(m_ranges[index].formula);
+        if (m->ranges[index].range.contains(col, row))
+            m->ranges[index].readers.appendTo(out);
     };
-    if (!m_buckets.empty()) {
-        auto bucket = m_buckets.find(bucketKey(col / kBucketCols, row / kBucketRows));
-        if (bucket != m_buckets.end())
+    if (!m->buckets.empty()) {
+        auto bucket = m->buckets.find(bucketKey(col / kBucketCols, row / kBucketRows));
+        if (bucket != m->buckets.end())
             std::for_each(bucket->second.begin(), bucket->second.end(), addIfInside);
     }
-    std::for_each(m_wide.begin(), m_wide.end(), addIfInside);
-}
-
-void DependencyTracker::dependentsOf(const CellRange& range, std::vector<std::uint32_t>& out) const {
-    for (const auto& [key, readers] : m_cells) {
-        int row = static_cast<int>(key >> 32);
-        int col = static_cast<int>(key & 0xFFFFFFFFu);
-        if (range.contains(col, row))
-            readers.appendTo(out);
-    }
-    for (const auto& entry : m_ranges) {
-        const CellRange& r = entry.range;
-        if (entry.formula != kFreeEntry && r.col1 <= range.col2 && r.col2 >= range.col1 && r.row1 <= range.row2 &&
-            r.row2 >= range.row1)
-            out.push_back(entry.formula);
-    }
+    if (!m->wide.empty())
+        m->wide.query(bgi::intersects(Point(col, row)),
+                      boost::make_function_output_iterator(
+                          [&](const WideEntry& e) { m->ranges[e.second].readers.appendTo(out); }));
 }
 
 } // namespace grid

@@ -2,7 +2,12 @@
 
 #include "platform/grid/FormulaParser.h"
 #include "platform/grid/FormulaPrinter.h"
+#include "platform/grid/FunctionLibrary.h"
 #include "platform/grid/ReferenceMap.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace grid {
 
@@ -13,6 +18,23 @@ namespace {
 constexpr int kMaxPendingPasses = 16;
 
 const Value kEmpty;
+
+// Built-in functions whose result depends on where the formula or its
+// references stand, or on the moment: a structural edit recalculates them.
+constexpr std::array<std::string_view, 11> kPlaceSensitive = {
+    "ADDRESS", "CELL", "COLUMN", "COLUMNS", "INDIRECT", "NOW", "OFFSET", "RAND", "RANDBETWEEN", "ROW", "TODAY"};
+
+bool isPlaceSensitive(const Formula& code) {
+    for (const Token& t : code.code) {
+        if (t.op == Op::NamedCall)
+            return true;
+        if (t.op == Op::Call &&
+            std::find(kPlaceSensitive.begin(), kPlaceSensitive.end(), FunctionLibrary::get(t.index).name) !=
+                kPlaceSensitive.end())
+            return true;
+    }
+    return false;
+}
 
 bool shiftPart(int& value, int delta, bool absolute, int limit) {
     if (!absolute)
@@ -28,13 +50,37 @@ FormulaEngine::~FormulaEngine() = default;
 
 void FormulaEngine::setAutoRecalc(bool on) {
     m_autoRecalc = on;
-    if (!on || m_busy)
+    calculateDue();
+}
+
+void FormulaEngine::setDeferred(bool on) {
+    m_deferred = on;
+    calculateDue();
+}
+
+void FormulaEngine::settle() {
+    if (!m_autoRecalc || m_busy || m_dirty.empty())
         return;
-    std::vector<std::uint32_t> dirty;
-    for (std::uint32_t id = 0; id < m_records.size(); ++id)
-        if (m_records[id]->alive && m_records[id]->dirty)
-            dirty.push_back(id);
-    calculate(std::move(dirty));
+    std::vector<std::uint32_t> roots;
+    roots.swap(m_dirty);
+    calculate(std::move(roots));
+}
+
+void FormulaEngine::calculateDue() {
+    if (!m_deferred)
+        settle();
+}
+
+// Out-of-date formulas wait in a list until they are calculated. In manual
+// mode the list is kept short: entries that were calculated since, or
+// repeat, go once it outgrows the formulas.
+void FormulaEngine::rememberDirty(const std::vector<std::uint32_t>& ids) {
+    m_dirty.insert(m_dirty.end(), ids.begin(), ids.end());
+    if (m_dirty.size() <= 2 * m_records.size() + 64)
+        return;
+    std::sort(m_dirty.begin(), m_dirty.end());
+    m_dirty.erase(std::unique(m_dirty.begin(), m_dirty.end()), m_dirty.end());
+    std::erase_if(m_dirty, [&](std::uint32_t id) { return !m_records[id]->alive || !m_records[id]->dirty; });
 }
 
 bool FormulaEngine::setFormula(int col, int row, std::string_view text) {
@@ -73,6 +119,7 @@ std::uint32_t FormulaEngine::newRecord(CellRef at, Formula code) {
     rec.at = at;
     rec.code = std::move(code);
     rec.dirty = false; // made dirty by the change that follows
+    rec.placeSensitive = isPlaceSensitive(rec.code);
     m_tracker.add(id, rec.code);
     return id;
 }
@@ -155,19 +202,24 @@ void FormulaEngine::cellChanged(int col, int row) {
     changed(work);
 }
 
-void FormulaEngine::rangeChanged(const CellRange& range) {
+void FormulaEngine::cellsChanged(const std::vector<CellRef>& cells) {
+    if (m_tracker.isEmpty() && m_dirty.empty())
+        return;
     std::vector<std::uint32_t> work;
-    m_tracker.dependentsOf(range, work);
+    for (CellRef c : cells)
+        m_tracker.dependentsOf(c.col, c.row, work);
     changed(work);
 }
 
 void FormulaEngine::changed(std::vector<std::uint32_t>& work) {
     std::vector<std::uint32_t> newlyDirty;
     markDirtyFrom(work, newlyDirty);
-    if (m_busy)
+    if (m_busy) {
         m_pending.insert(m_pending.end(), newlyDirty.begin(), newlyDirty.end());
-    else if (m_autoRecalc && !newlyDirty.empty())
-        calculate(std::move(newlyDirty));
+        return;
+    }
+    rememberDirty(newlyDirty);
+    calculateDue();
 }
 
 // Marks the given formulas and everything that depends on them out of date.
@@ -210,9 +262,13 @@ bool FormulaEngine::recalcCell(int col, int row) {
     rec.dirty = false;
     std::vector<std::uint32_t> work{id}, newlyDirty;
     markDirtyFrom(work, newlyDirty);
-    if (m_autoRecalc)
-        return calculate(std::move(newlyDirty));
-    return calculate({id});
+    if (!m_autoRecalc) {
+        rememberDirty(newlyDirty);
+        return calculate({id});
+    }
+    newlyDirty.insert(newlyDirty.end(), m_dirty.begin(), m_dirty.end());
+    m_dirty.clear();
+    return calculate(std::move(newlyDirty));
 }
 
 bool FormulaEngine::recalcAll() {
@@ -229,6 +285,7 @@ bool FormulaEngine::recalcAll() {
         ++rec.stamp;
         all.push_back(id);
     }
+    m_dirty.clear();
     return calculate(std::move(all));
 }
 
@@ -251,12 +308,17 @@ bool FormulaEngine::calculate(std::vector<std::uint32_t> roots) {
         for (auto& rec : m_records)
             if (rec)
                 rec->visiting = false;
+        rememberDirty(roots);
+        rememberDirty(m_pending);
         m_pending.clear();
         m_busy = false;
         m_computing = kNoFormula;
         releaseGraveyard();
         throw;
     }
+    // Changes a manual calculation made stay out of date until asked for.
+    if (!m_autoRecalc)
+        rememberDirty(m_pending);
     m_pending.clear();
     m_busy = false;
     releaseGraveyard();
@@ -333,31 +395,73 @@ void FormulaEngine::compute(std::uint32_t id) {
         m_listener->cellsChanged({after.at.col, after.at.row, after.at.col, after.at.row});
 }
 
+// Moves the references of one formula as the map says; true when any of
+// them changed, with the formula as it was in `old`. `intact` stays true
+// when every reference still sees the same cells in the same arrangement.
+bool FormulaEngine::remapReferences(Record& rec, const ReferenceMap& map, Formula& old, bool& intact) {
+    bool moved = false;
+    for (Token& t : rec.code.code) {
+        if (t.op != Op::Ref && t.op != Op::Range)
+            continue;
+        const CellRange before =
+            t.op == Op::Ref ? CellRange{t.ref.col1, t.ref.row1, t.ref.col1, t.ref.row1} : t.ref;
+        CellRange after = before;
+        const bool kept = t.op == Op::Ref ? map.mapCell(after.col1, after.row1) : map.mapRange(after);
+        intact = intact && kept && map.keepsContent(before);
+        if (kept && after == before)
+            continue;
+        if (!moved)
+            old = rec.code;
+        moved = true;
+        if (!kept) {
+            t = Token{};
+            t.op = Op::Error;
+            t.error = ErrorCode::Ref;
+        } else if (t.op == Op::Ref) {
+            t.ref.col1 = after.col1;
+            t.ref.row1 = after.row1;
+        } else {
+            t.ref = after;
+        }
+    }
+    return moved;
+}
+
 void FormulaEngine::applyMap(const ReferenceMap& map) {
     if (formulaCount() == 0)
         return;
-    for (auto& rec : m_records) {
-        if (!rec->alive)
+    std::vector<std::uint32_t> stale, remapped;
+    std::vector<Formula> oldCodes;
+    for (std::uint32_t id = 0; id < m_records.size(); ++id) {
+        Record& rec = *m_records[id];
+        if (!rec.alive)
             continue;
         // The formula's own cell moved as the map says (formulas of deleted
-        // cells were released before).
-        map.mapCell(rec->at.col, rec->at.row);
-        for (Token& t : rec->code.code) {
-            bool kept = true;
-            if (t.op == Op::Ref)
-                kept = map.mapCell(t.ref.col1, t.ref.row1);
-            else if (t.op == Op::Range)
-                kept = map.mapRange(t.ref);
-            if (!kept) {
-                t = Token{};
-                t.op = Op::Error;
-                t.error = ErrorCode::Ref;
-            }
+        // cells were released before). A formula that a block move takes
+        // along may see the blocks it reads from another row or column.
+        const CellRef at = rec.at;
+        map.mapCell(rec.at.col, rec.at.row);
+        const bool movedWithBlock = map.kind() == ReferenceMap::Kind::MoveBlock && !(rec.at == at);
+        Formula old;
+        bool intact = true;
+        if (remapReferences(rec, map, old, intact)) {
+            remapped.push_back(id);
+            oldCodes.push_back(std::move(old));
         }
-        rec->dirty = true;
-        ++rec->stamp;
+        if (!intact || rec.placeSensitive || movedWithBlock)
+            stale.push_back(id);
     }
-    rebuildDependencies();
+    // Registering every moved formula again costs about what a new index
+    // does; a few are moved in place.
+    if (remapped.size() * 4 > formulaCount()) {
+        rebuildDependencies();
+    } else {
+        for (std::size_t i = 0; i < remapped.size(); ++i) {
+            m_tracker.remove(remapped[i], oldCodes[i]);
+            m_tracker.add(remapped[i], m_records[remapped[i]]->code);
+        }
+    }
+    changed(stale);
 }
 
 void FormulaEngine::rebuildDependencies() {
@@ -387,11 +491,13 @@ std::uint32_t FormulaEngine::cloneShifted(std::uint32_t id, int dCol, int dRow, 
     }
     std::uint32_t copy = newRecord(at, std::move(code));
     m_records[copy]->dirty = true;
+    m_dirty.push_back(copy);
     return copy;
 }
 
 void FormulaEngine::clear() {
     m_tracker.clear();
+    m_dirty.clear();
     m_records.clear();
     m_free.clear();
     m_graveyard.clear();

@@ -11,6 +11,12 @@
 // gets #CIRC!. Cell changes made during a calculation are recalculated after
 // it, in a bounded number of passes; the formula whose callback made a change
 // is not run again for it.
+//
+// Out-of-date formulas are kept in a list, so catching up costs what is out
+// of date, never a pass over every formula. While calculation is deferred
+// (a batch of writes, such as the control's redraw being off) automatic
+// recalculation waits for the end of the batch or for the first read that
+// needs a value (settle), so a chain entered in any order is calculated once.
 
 #include "platform/grid/CellStore.h"
 #include "platform/grid/CustomFunctions.h"
@@ -40,6 +46,14 @@ public:
     bool autoRecalc() const { return m_autoRecalc; }
     // Turning it on calculates every formula that is out of date.
     void setAutoRecalc(bool on);
+    // While deferred, automatic recalculation waits; ending the deferral
+    // calculates what is due.
+    void setDeferred(bool on);
+    // With automatic recalculation, calculates what is out of date (also
+    // while deferred); readers call it before they read results.
+    void settle();
+    // The same, unless deferred: the end of one change.
+    void calculateDue();
 
     // Parses text (leading '=' optional) in the current style and puts the
     // formula into the cell, replacing its content. False on a syntax error,
@@ -61,7 +75,7 @@ public:
     // The cell's value changed: its dependents become out of date, and are
     // recalculated now when automatic recalculation is on.
     void cellChanged(int col, int row);
-    void rangeChanged(const CellRange& range);
+    void cellsChanged(const std::vector<CellRef>& cells);
     // False while this sheet is calculating (the request is refused).
     bool recalcCell(int col, int row);
     bool recalcAll();
@@ -73,6 +87,8 @@ public:
 
     // Structural edits: adjust the references of every formula; the cells
     // have already been moved in the store. Deleted targets become #REF!.
+    // Only formulas whose references now see other cells (or that depend on
+    // where they stand) are out of date afterwards.
     void applyMap(const ReferenceMap& map);
     // A copy of a formula for a cell offset by (dCol, dRow): relative
     // references shift, absolute ones stay. Returns the new id.
@@ -94,6 +110,9 @@ private:
         bool dirty = true;
         bool visiting = false;
         bool circular = false;
+        // The result depends on where the formula or its references stand
+        // (ROW, OFFSET, INDIRECT, custom functions).
+        bool placeSensitive = false;
     };
     struct Frame {
         std::uint32_t id;
@@ -103,6 +122,8 @@ private:
     bool install(int col, int row, std::string_view text, RefStyle style);
     std::uint32_t newRecord(CellRef at, Formula code);
     void markDirtyFrom(std::vector<std::uint32_t>& work, std::vector<std::uint32_t>& newlyDirty);
+    void rememberDirty(const std::vector<std::uint32_t>& ids);
+    bool remapReferences(Record& rec, const ReferenceMap& map, Formula& old, bool& intact);
     void changed(std::vector<std::uint32_t>& work);
     bool calculate(std::vector<std::uint32_t> roots);
     void run(const std::vector<std::uint32_t>& roots);
@@ -121,12 +142,14 @@ private:
     std::vector<std::uint32_t> m_free;
     std::vector<std::uint32_t> m_graveyard;
     std::vector<std::uint32_t> m_pending;
+    std::vector<std::uint32_t> m_dirty; // out of date and not calculated since
     FormulaInterpreter m_interpreter;
     FormulaParser m_parser;
     RefStyle m_refStyle = RefStyle::Default;
     // The formula whose evaluation is running (its callbacks may change cells).
     std::uint32_t m_computing = kNoFormula;
     bool m_autoRecalc = true;
+    bool m_deferred = false;
     bool m_busy = false;
     bool m_reentered = false;
     SheetListener* m_listener = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/grid/ReferenceMap.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace grid {
@@ -68,6 +69,46 @@ bool ReferenceMap::mapLineRange(int& first, int& last) const {
     mapLine(last);
     if (last < first)
         std::swap(first, last);
+    return true;
+}
+
+// Lines first..last keep their content when they lie in one piece that the
+// edit moves as a whole (or leaves alone).
+bool ReferenceMap::keepsLines(int first, int last) const {
+    switch (m_kind) {
+    case Kind::InsertRows:
+    case Kind::InsertColumns:
+        return last < m_at || first >= m_at;
+    case Kind::DeleteRows:
+    case Kind::DeleteColumns:
+        return last < m_at || first >= m_at + m_count;
+    default: {
+        const int blockEnd = m_at + m_count - 1;
+        const int low = std::min(m_at, m_to), high = std::max(blockEnd, m_to + m_count - 1);
+        // The lines that make room: before the block when it moves up, after
+        // it when it moves down.
+        const int shiftedFirst = m_to < m_at ? m_to : blockEnd + 1;
+        const int shiftedLast = m_to < m_at ? m_at - 1 : m_to + m_count - 1;
+        auto within = [&](int a, int b) { return first >= a && last <= b; };
+        return last < low || first > high || within(m_at, blockEnd) || within(shiftedFirst, shiftedLast);
+    }
+    }
+}
+
+bool ReferenceMap::keepsContent(const CellRange& r) const {
+    if (m_kind == Kind::MoveBlock) {
+        const CellRange dest{m_block.col1 + m_dCol, m_block.row1 + m_dRow, m_block.col2 + m_dCol,
+                             m_block.row2 + m_dRow};
+        auto meets = [&](const CellRange& b) {
+            return r.col1 <= b.col2 && b.col1 <= r.col2 && r.row1 <= b.row2 && b.row1 <= r.row2;
+        };
+        const bool inside = m_block.contains(r.col1, r.row1) && m_block.contains(r.col2, r.row2);
+        return inside || (!meets(m_block) && !meets(dest));
+    }
+    if (movesRows())
+        return keepsLines(r.row1, r.row2);
+    if (movesColumns())
+        return keepsLines(r.col1, r.col2);
     return true;
 }
 

@@ -35,11 +35,16 @@ public:
     bool mapCell(int& col, int& row) const;
     // False when the whole range is deleted; a partly deleted range shrinks.
     bool mapRange(CellRange& range) const;
+    // True when the cells of the range (as it was) are afterwards the cells
+    // of the mapped range in the same arrangement, and no other content
+    // lands in it: what a formula reads there is unchanged.
+    bool keepsContent(const CellRange& range) const;
 
 private:
     ReferenceMap(Kind kind, int at, int count, int to) : m_kind(kind), m_at(at), m_count(count), m_to(to) {}
     bool mapLine(int& line) const;
     bool mapLineRange(int& first, int& last) const;
+    bool keepsLines(int first, int last) const;
 
     Kind m_kind;
     int m_at;

@@ -100,11 +100,15 @@ bool Sheet::rangeFor(int c1, int r1, int c2, int r2, CellRange& out) const {
 int Sheet::rowCount() const { return m->rows; }
 int Sheet::columnCount() const { return m->cols; }
 
-void Sheet::dropCells(const CellRange& range) {
-    for (auto& [ref, cell] : m->cells.extract(range))
+std::vector<CellRef> Sheet::dropCells(const CellRange& range) {
+    std::vector<CellRef> dropped;
+    for (auto& [ref, cell] : m->cells.extract(range)) {
         if (cell.formula != kNoFormula)
             m->engine.release(cell.formula);
+        dropped.push_back(ref);
+    }
     m->spans.removeAnchoredIn(range);
+    return dropped;
 }
 
 bool Sheet::setRowCount(int rows) {
@@ -112,11 +116,11 @@ bool Sheet::setRowCount(int rows) {
         return false;
     if (rows < m->rows) {
         CellRange gone{0, rows + 1, kMaxColumns, m->rows};
-        dropCells(gone);
+        std::vector<CellRef> dropped = dropCells(gone);
         m->formats.clearLines(gone, /*allCols=*/true, /*allRows=*/false);
         m->heights.eraseFrom(rows + 1);
         m->rows = rows;
-        m->engine.rangeChanged(gone);
+        m->engine.cellsChanged(dropped);
     }
     m->rows = rows;
     layoutChanged();
@@ -128,11 +132,11 @@ bool Sheet::setColumnCount(int cols) {
         return false;
     if (cols < m->cols) {
         CellRange gone{cols + 1, 0, m->cols, kMaxRows};
-        dropCells(gone);
+        std::vector<CellRef> dropped = dropCells(gone);
         m->formats.clearLines(gone, /*allCols=*/false, /*allRows=*/true);
         m->widths.eraseFrom(cols + 1);
         m->cols = cols;
-        m->engine.rangeChanged(gone);
+        m->engine.cellsChanged(dropped);
     }
     m->cols = cols;
     layoutChanged();
@@ -258,6 +262,7 @@ bool Sheet::setTag(int col, int row, std::wstring_view tag) {
 }
 
 std::string Sheet::valueText(int col, int row) const {
+    m->engine.settle();
     const Cell* cell = m->cells.find(col, row);
     if (!cell)
         return {};
@@ -267,6 +272,7 @@ std::string Sheet::valueText(int col, int row) const {
 }
 
 std::string Sheet::shownText(int col, int row) const {
+    m->engine.settle();
     const Cell* cell = m->cells.find(col, row);
     if (!cell || (cell->text.empty() && cell->formula == kNoFormula)) {
         if (row == 0 && col > 0)
@@ -332,6 +338,7 @@ bool Sheet::getDouble(int col, int row, double& out) const {
     row = normalizeIndex(row);
     if (!readable(col, row))
         return false;
+    m->engine.settle();
     Value v = m->engine.cellValue(col, row);
     if (v.type != Value::Type::Number && v.type != Value::Type::Boolean)
         return false;
@@ -354,8 +361,10 @@ bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
             return true;
         });
     }
-    std::vector<CellRef> emptied;
+    std::vector<CellRef> emptied, cleared;
     m->cells.forEachIn(range, [&](int row, Cell& c) {
+        if ((what & kClearContent) && (c.formula != kNoFormula || !c.text.empty()))
+            cleared.push_back({c.col, row});
         if (what & kClearContent) {
             if (c.formula != kNoFormula)
                 m->engine.release(c.formula);
@@ -370,7 +379,7 @@ bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
     for (CellRef ref : emptied)
         m->cells.erase(ref.col, ref.row);
     cellsChanged(range);
-    m->engine.rangeChanged(range);
+    m->engine.cellsChanged(cleared);
     return true;
 }
 
@@ -604,6 +613,9 @@ bool Sheet::setOption(int number, bool on) {
         return false;
     if (number == kOptAutoRecalc)
         m->engine.setAutoRecalc(on);
+    // A batch of changes with redraw off calculates once, at its end.
+    if (number == kOptRedraw)
+        m->engine.setDeferred(!on);
     layoutChanged();
     return true;
 }
@@ -646,7 +658,6 @@ bool Sheet::structural(const ReferenceMap& map) {
     m->widths.remap(map, false);
     m->heights.remap(map, true);
     m->engine.applyMap(map);
-    m->engine.setAutoRecalc(option(kOptAutoRecalc));
     return true;
 }
 
@@ -733,18 +744,20 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
         return true;
     });
     std::vector<CellRange> spans = spansAnchoredIn(src);
-    dropCells(dest);
+    // Readers of the target see what was there and what comes in.
+    std::vector<CellRef> changed = dropCells(dest);
     for (auto& copy : copies) {
         Cell& cell = m->cells.obtain(copy.at.col, copy.at.row, m->cols);
         cell = std::move(copy.cell);
         cell.col = copy.at.col;
         if (copy.formula != kNoFormula)
             cell.formula = m->engine.cloneShifted(copy.formula, dCol, dRow, copy.at);
+        changed.push_back(copy.at);
     }
     addSpansShifted(spans, dCol, dRow);
     layoutChanged();
-    m->engine.rangeChanged(dest);
-    m->engine.setAutoRecalc(option(kOptAutoRecalc));
+    m->engine.cellsChanged(changed);
+    m->engine.calculateDue();
     return true;
 }
 
@@ -764,7 +777,6 @@ bool Sheet::moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
     addSpansShifted(spans, dCol, dRow);
     layoutChanged();
     m->engine.applyMap(ReferenceMap::moveBlock(src, dest.col1, dest.row1));
-    m->engine.setAutoRecalc(option(kOptAutoRecalc));
     return true;
 }
 
@@ -786,6 +798,8 @@ bool Sheet::recalcCell(int col, int row) {
 }
 
 bool Sheet::recalcAll() { return m->engine.recalcAll(); }
+
+void Sheet::settle() const { m->engine.settle(); }
 
 bool Sheet::addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
                               unsigned flags) {

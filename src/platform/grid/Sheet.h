@@ -159,6 +159,9 @@ public:
     bool setRefStyle(int style);
     bool recalcCell(int col, int row);
     bool recalcAll();
+    // Brings deferred automatic recalculation up to date; every read of a
+    // value does this itself.
+    void settle() const;
     bool addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
                            unsigned flags);
 
@@ -192,7 +195,7 @@ private:
     bool convertTyped(const CellType& type, std::wstring_view text, std::string& out) const;
     std::string shownText(int col, int row) const;
     std::string valueText(int col, int row) const;
-    void dropCells(const CellRange& range);
+    std::vector<CellRef> dropCells(const CellRange& range);
     const TextMeasure& measure() const;
     void cellsChanged(const CellRange& area) const;
     void layoutChanged() const;

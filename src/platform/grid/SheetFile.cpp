@@ -170,6 +170,7 @@ void Writer::cells() {
 }
 
 std::string Writer::run() {
+    m_sheet.settle();
     m_out << kMagic << " " << SheetFile::kVersion << "\n";
     m_out << "size " << m_sheet.columnCount() << " " << m_sheet.rowCount() << "\n";
     settings();

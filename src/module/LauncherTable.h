@@ -25,11 +25,18 @@ Qvx_Array<Qvx_StringArray> rowsArgument(const nlohmann::json& args, std::size_t 
 int intArgument(const nlohmann::json& args, std::size_t index);
 bool boolArgument(const nlohmann::json& args, std::size_t index);
 
+// A record argument: a JSON object, or a text naming a JSON file in the
+// library folder that holds the object ("Records\\Plate connection.json"),
+// for records too large to write inline. The name must stay inside the
+// library folder: no drive, no leading separator, no "..".
+nlohmann::json recordJson(const nlohmann::json& args, std::size_t index);
+
 // Reads a record argument into `record` (which keeps the members left out).
 template <class Record>
 void recordArgument(const nlohmann::json& args, std::size_t index, Record& record) {
+    const nlohmann::json json = recordJson(args, index);
     try {
-        record.fromJson(argument(args, index));
+        record.fromJson(json);
     } catch (const core::RecordError& e) {
         throw automation::BadArguments(e.what());
     }

@@ -6,6 +6,7 @@
 #include "automation/StepTable.h"
 #include "platform/base/Text.h"
 #include "platform/host/HostCommandLine.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CellView.h"
 #include "platform/ui/MessageBox.h"
@@ -177,6 +178,37 @@ void expectFile(StepContext& c, const Step& s) {
     }
 }
 
+// The control of the target window that has the keyboard focus: the one
+// with that id or a part of it (the edit of a combo box, the cell editor of
+// a grid); 0 means the window itself.
+void expectFocus(StepContext& c, const Step& s) {
+    const int id = s.integer(1);
+    ui::Window& t = *c.target(s);
+    ui::Window* focus = ui::app().focusWindow();
+    std::string actual;
+    if (!focus) {
+        actual = "nothing has the focus";
+    } else if (focus == &t) {
+        if (id == 0)
+            return;
+        actual = "the window itself has it";
+    } else if (!t.isAncestorOf(focus)) {
+        actual = "the focus is in another window, " + jsonQuoted(base::toUtf8(focus->topLevel()->text()));
+    } else {
+        ui::Window* outer = focus;
+        for (ui::Window* w = focus; w != &t; w = w->parent()) {
+            if (id != 0 && w->id() == id)
+                return;
+            outer = w;
+        }
+        actual = "control " + std::to_string(outer->id()) + " has it";
+        if (outer != focus)
+            actual += " (its part " + std::to_string(focus->id()) + ")";
+    }
+    c.expected(s, id == 0 ? "the window itself to have the focus" : "control " + s.words[1].raw + " to have the focus",
+               actual);
+}
+
 const StepDefinition kSteps[] = {
     {StepForm("expect ID text VALUE"), expectText},
     {StepForm("expect ID enabled true|false|1|0"), expectEnabled},
@@ -187,6 +219,7 @@ const StepDefinition kSteps[] = {
     {StepForm("expect ID count COUNT"), expectCount},
     {StepForm("expect cell ID COL ROW TEXT"), expectCell},
     {StepForm("expect dialog NUMBER|messagebox|filedialog|menu|none"), expectDialog},
+    {StepForm("expect focus ID"), expectFocus},
     {StepForm("expect title TEXT"), expectTitle},
     {StepForm("expect message TEXT"), expectMessage},
     {StepForm("expect print TEXT"), expectPrint},

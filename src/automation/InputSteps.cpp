@@ -29,6 +29,12 @@ ui::Modifiers modifiersOf(const Step& s, std::size_t from) {
 }
 
 void type(StepContext& c, const Step& s) {
+    if (s.words.size() == 1) {
+        // Typed at whatever has the focus, as a person types without clicking first.
+        c.target(s);
+        c.input().push(ui::synth::text(base::fromUtf8(s.text(0))));
+        return;
+    }
     ui::WindowHandle h = c.control(s, s.integer(0)).handle();
     std::wstring text = base::fromUtf8(s.text(1));
     c.input().then([h, text](ui::ScriptedInput& in) {
@@ -186,7 +192,7 @@ void cellClick(StepContext& c, const Step& s) {
 void wait(StepContext& c, const Step& s) { c.input().push(ui::TimeInput{s.words[0].value.get<long long>()}); }
 
 const StepDefinition kSteps[] = {
-    {StepForm("type ID TEXT"), type},
+    {StepForm("type [ID] TEXT"), type},
     {StepForm("click ID"), clickControl},
     {StepForm("dblclick ID"), doubleClickControl},
     {StepForm("mouse ID X Y [down|up|move|click] [shift] [ctrl]"), mouse},

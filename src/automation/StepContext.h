@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -24,6 +25,9 @@ struct RunOptions {
     std::string scriptName = "script";   // FILE in messages
     std::filesystem::path libraryDir;     // relative paths of `expect file`
     std::filesystem::path snapshotsDir;   // relative paths of `snapshot`
+    // When set, each `snapshot` step hands its window and picture path here
+    // instead of writing the picture (checks of the windows a page shows).
+    std::function<void(ui::Window& window, const std::filesystem::path& picture)> onSnapshot;
 };
 
 struct StepFailure {

@@ -104,6 +104,10 @@ void snapshot(StepContext& c, const Step& s) {
     std::filesystem::path p = s.text(0);
     if (p.is_relative() && !c.options().snapshotsDir.empty())
         p = c.options().snapshotsDir / p;
+    if (c.options().onSnapshot) {
+        c.options().onSnapshot(*t, p);
+        return;
+    }
     std::error_code ec;
     if (p.has_parent_path())
         std::filesystem::create_directories(p.parent_path(), ec);

@@ -39,13 +39,20 @@ void Qvx_Spread::createOver(ui::Dialog* dialog, int controlId, bool exactRect) {
     if (!placeholder)
         return;
     m_parent = dialog->handle();
-    const base::Rect outer = dialog->screenRect();
-    base::Rect rect = placeholder->screenRect().offset(-outer.left, -outer.top);
-    if (!exactRect)
-        rect = rect.offset(-5, -20);
-    placeholder->destroy();
-    if (!create(*dialog, rect, controlId))
+    // The grid takes the placeholder's place in the dialog's client area and
+    // in its tab order. The inexact placement keeps its old offset from the
+    // placeholder's window-relative position (5 left and 20 up from it).
+    base::Rect rect = dialog->screenToClient(placeholder->screenRect());
+    if (!exactRect) {
+        const base::Point client = dialog->clientOrigin();
+        rect = rect.offset(client.x - 5, client.y - 20);
+    }
+    if (!create(*dialog, rect, controlId)) {
+        placeholder->destroy();
         return;
+    }
+    window()->placeInFrontOf(*placeholder);
+    placeholder->destroy();
     setMaxCols(0);
     setMaxRows(0);
     m_attached = true;

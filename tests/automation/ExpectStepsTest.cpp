@@ -74,6 +74,11 @@ const OutcomeCase kExpect[] = {
      "t.qvx:2: expected a message box but the target is dialog 700"},
     {"MessageMismatch", "launch Ask\nexpect message \"Delete\"\n", 1,
      "t.qvx:2: expected a message containing \"Delete\" but it says \"Keep the changes?\""},
+    {"FocusMismatch", "launch Controls\nexpect focus 105\n", 1,
+     "t.qvx:2: expected control 105 to have the focus but control 100 has it"},
+    {"FocusOfTheWindowItself", "launch Controls\nexpect focus 0\n", 1,
+     "t.qvx:2: expected the window itself to have the focus but control 100 has it"},
+    {"FocusNeedsAnId", "launch Controls\nexpect focus\n", 2, "t.qvx:2: expect focus ID"},
     {"SelectMissingText", "launch Controls\nselect 104 \"delta\"\n", 1, "t.qvx:2: expected an item \"delta\""},
 };
 

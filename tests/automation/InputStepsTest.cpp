@@ -199,6 +199,39 @@ click 2
 expect dialog 700
 click 2
 return [2])"},
+    // Typing without a control goes to the focus: the first tab stop when
+    // the dialog opens, then where Tab takes it.
+    {"TypeAtTheFocus", R"(launch Controls
+expect focus 100
+type "ab"
+expect 100 text "ab"
+key Tab
+expect focus 101
+key Tab
+expect focus 102
+type "cd"
+expect 102 text "cd"
+key Tab shift
+key Tab shift
+expect focus 100
+type "x"
+expect 100 text "x"
+key Escape
+return [2])"},
+    {"FocusInAModelessWindowAndBack", R"(launch WithFind
+click 111
+expect dialog 701
+expect focus 200
+type "needle"
+activate 700
+expect focus 111
+activate 701
+expect focus 200
+expect 200 text "needle"
+click 2
+expect dialog 700
+click 2
+return [2])"},
     {"WaitFiresDueTimersInOrder", R"(launch Timers
 wait 5
 wait 40

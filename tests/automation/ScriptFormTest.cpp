@@ -28,7 +28,7 @@ const OutcomeCase kOutcomes[] = {
     {"UnknownStepStopsBeforeTheStart", "launch Controls\njump 3\n", 2, "t.qvx:2: unknown step 'jump'"},
     {"UnknownLauncher", "\nlaunch Nowhere\n", 2, "t.qvx:2: unknown launcher 'Nowhere'"},
     {"UnknownMember", "launch Record [{\"a\": 2, \"c\": 1}]\n", 2, "t.qvx:1: Record: the record has no member c"},
-    {"TextMustBeJson", "launch Controls\ntype 100 abc\n", 2, "t.qvx:2: type ID TEXT"},
+    {"TextMustBeJson", "launch Controls\ntype 100 abc\n", 2, "t.qvx:2: type [ID] TEXT"},
     {"UnknownKey", "key F13\n", 2, "t.qvx:1: unknown key 'F13'"},
     {"KeyDigitOutOfRange", "key 10\n", 2, "t.qvx:1: unknown key '10'"},
     {"NegativeWait", "wait -5\n", 2, "t.qvx:1: wait MS"},

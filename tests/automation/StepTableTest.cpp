@@ -87,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"expect dialog 242", ""},
                       FormCase{"expect 1 colour 3",
                                "'expect' takes ID text, ID enabled, ID visible, ID checked, ID selected, ID items, "
-                               "ID count, cell, dialog, title, message, print, file"},
+                               "ID count, cell, dialog, focus, title, message, print, file"},
                       FormCase{"expect",
                                "'expect' takes ID text, ID enabled, ID visible, ID checked, ID selected, ID items, "
-                               "ID count, cell, dialog, title, message, print, file"}));
+                               "ID count, cell, dialog, focus, title, message, print, file"}));
 
 } // namespace

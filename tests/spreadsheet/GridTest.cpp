@@ -19,6 +19,8 @@ Qvx_StringArray texts(std::initializer_list<const wchar_t*> items) {
 TEST_F(SpreadTest, CreateOverTakesThePlaceholdersPlaceAndId) {
     RecordingDialog& d = openPlainDialog();
     const base::Rect placeholder = d.item(kPlaceholder)->windowRect();
+    const auto& children = d.children();
+    const auto tabPlace = std::find(children.begin(), children.end(), d.item(kPlaceholder)) - children.begin();
     Qvx_Spread g;
     EXPECT_FALSE(g.isAttached());
     EXPECT_EQ(g.rowCount(), -1);
@@ -29,9 +31,9 @@ TEST_F(SpreadTest, CreateOverTakesThePlaceholdersPlaceAndId) {
     ASSERT_EQ(d.item(kPlaceholder), w);
     EXPECT_EQ(w->className(), L"fpUSpread70");
     EXPECT_TRUE(w->isVisible());
-    // Relative to the dialog's window rectangle: the client offset stays in.
-    const base::Point client = d.clientOrigin();
-    EXPECT_EQ(w->windowRect(), placeholder.offset(client.x, client.y));
+    // Exactly where the placeholder was, and in its place in the tab order.
+    EXPECT_EQ(w->windowRect(), placeholder);
+    EXPECT_EQ(std::find(children.begin(), children.end(), w) - children.begin(), tabPlace);
     EXPECT_EQ(g.rowCount(), 0);
     EXPECT_EQ(g.columnCount(), 0);
     int key = -1, mods = -1;
@@ -42,7 +44,9 @@ TEST_F(SpreadTest, CreateOverTakesThePlaceholdersPlaceAndId) {
     int appearance = 0;
     g.getAppearance(appearance);
     EXPECT_EQ(appearance, 1);
-    // Without exactRect the rectangle moves by (-5, -20).
+    // Without exactRect the rectangle relative to the dialog's window
+    // rectangle moves by (-5, -20).
+    const base::Point client = d.clientOrigin();
     RecordingDialog& second = openPlainDialog();
     Qvx_Spread moved;
     moved.createOver(&second, kPlaceholder, /*exactRect=*/false);

@@ -29,6 +29,14 @@ RecordingDialog& SpreadTest::openPlainDialog() {
     placeholder.rect = base::Rect{10, 10, 400, 250};
     placeholder.style = ui::ws::Child | ui::ws::Visible;
     t.controls.push_back(placeholder);
+    // A button after the placeholder, so that the grid's place in the tab
+    // order shows.
+    ui::ControlTemplate close;
+    close.className = L"Button";
+    close.id = ui::id::Cancel;
+    close.rect = base::Rect{330, 260, 400, 283};
+    close.style = ui::ws::Child | ui::ws::Visible | ui::ws::TabStop;
+    t.controls.push_back(close);
     dialog = std::make_unique<RecordingDialog>();
     dialog->setTemplate(t);
     EXPECT_TRUE(dialog->createModeless());

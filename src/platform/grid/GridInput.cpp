@@ -102,10 +102,17 @@ bool GridInput::handleEditKey(const ui::KeyEvent& e) {
 }
 
 bool GridInput::handleChar(wchar_t ch) {
-    auto active = m_view.activeCell();
-    if (!active || ch < 0x20 || ch == 0x7F)
+    if (ch < 0x20 || ch == 0x7F)
         return false;
-    const CellType type = m_view.sheet().typeAt(active->col, active->row);
+    // Typing into a grid without an active cell begins at the first cell, as
+    // the arrow keys do.
+    const Sheet& sheet = m_view.sheet();
+    if (!m_view.activeCell() && (sheet.columnCount() < 1 || sheet.rowCount() < 1 || !m_actions.changeActive({1, 1})))
+        return false;
+    auto active = m_view.activeCell();
+    if (!active)
+        return false;
+    const CellType type = sheet.typeAt(active->col, active->row);
     if (ch == L' ' && type.kind == CellKind::CheckBox)
         return m_actions.toggleCheck(*active);
     if (ch == L' ' && type.kind == CellKind::Button)

@@ -245,7 +245,7 @@ void Application::activate(Window* window) {
     Window* f = m_focus.get();
     if (!f || f->topLevel() != window) {
         Window* last = lastFocusIn(*window);
-        setFocus(last ? last : window);
+        setFocus(last ? last : window->focusOnActivation());
     }
 }
 

@@ -25,7 +25,16 @@ void collectControls(const Window& parent, std::vector<Window*>& out) {
     }
 }
 
-bool usable(const Window* w) { return w->isVisibleOnScreen() && w->isEnabledOnScreen(); }
+// A control takes part in the dialog's keyboard handling when it and its
+// parents up to the dialog are visible and enabled. The dialog itself does
+// not count: it is not shown yet while it initialises, and the first tab
+// stop is chosen then.
+bool usable(const Window* w) {
+    for (; w && !w->isTopLevel(); w = w->parent())
+        if (!w->isVisible() || !w->isEnabled())
+            return false;
+    return w != nullptr;
+}
 
 Button* asRadio(Window* w) {
     auto* b = dynamic_cast<Button*>(w);
@@ -134,9 +143,7 @@ int Dialog::doModal(Window* parent) {
             dialog.m_modal = false;
         }
     } cleanup{*this, ownerHandle, ownerWasEnabled};
-    if (onInitDialog() && isCreated())
-        if (Window* first = firstTabStop())
-            gotoControl(first);
+    initialise();
     if (isCreated() && !m_ended) {
         show(true);
         app().runModalLoop([this] { return m_ended || !isCreated(); });
@@ -149,12 +156,50 @@ bool Dialog::createModeless(Window* owner) {
     m_modal = false;
     if (!buildFromTemplate(ownerFor(owner)))
         return false;
-    if (onInitDialog() && isCreated())
-        if (Window* first = firstTabStop())
-            gotoControl(first);
+    initialise();
     if (isCreated())
         show(true);
     return isCreated();
+}
+
+// As the desktop's dialog manager does after the initialise step: unless the
+// dialog set the focus itself (and said so by returning false), the first
+// tab stop takes it, an edit with its text selected; the default button
+// shows its frame.
+void Dialog::initialise() {
+    const bool focusFirst = onInitDialog();
+    if (!isCreated())
+        return;
+    if (focusFirst)
+        if (Window* first = firstTabStop())
+            gotoControl(first);
+    markDefaultButton();
+}
+
+Window* Dialog::focusOnActivation() {
+    Window* first = firstTabStop();
+    return first ? first : this;
+}
+
+void Dialog::setDefaultId(int id) {
+    m_defaultId = id;
+    if (isCreated())
+        markDefaultButton();
+}
+
+// The default button carries the default push-button style, and no other
+// push button does, as the dialog manager restyles them.
+void Dialog::markDefaultButton() {
+    const int defId = defaultId();
+    std::vector<Window*> all;
+    collectControls(*this, all);
+    for (Window* w : all) {
+        auto* b = dynamic_cast<Button*>(w);
+        const Style type = b ? b->style() & bs::TypeMask : bs::GroupBox;
+        if ((type != bs::PushButton && type != bs::DefPushButton) || b->isDefault() == (b->id() == defId))
+            continue;
+        b->modifyStyle(bs::TypeMask, b->id() == defId ? bs::DefPushButton : bs::PushButton);
+    }
 }
 
 void Dialog::endDialog(int result) {
@@ -325,7 +370,9 @@ bool Dialog::preTranslateKey(const KeyEvent& key) {
     int code = focus && focus != this ? focus->dialogCode() : 0;
     switch (key.key) {
     case vk::Tab:
-        if (key.mods.ctrl || key.mods.alt || (code & (dlgc::WantTab | dlgc::WantAllKeys)))
+        // Ctrl+Tab leaves a control that keeps Tab for itself (a grid, a
+        // multi-line field), as on the desktop.
+        if (key.mods.alt || (!key.mods.ctrl && (code & (dlgc::WantTab | dlgc::WantAllKeys))))
             return false;
         gotoControl(nextTabStop(focus, key.mods.shift));
         return true;

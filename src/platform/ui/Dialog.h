@@ -1,7 +1,8 @@
 #pragma once
 // A dialog built from a numbered template: modal (a nested loop with a
 // result) or modeless. The base class gives the keyboard handling people
-// expect: Tab and Shift+Tab through the tab stops, arrows inside a group,
+// expect: Tab and Shift+Tab through the tab stops (Ctrl+Tab out of a control
+// that keeps Tab), arrows inside a group,
 // Enter to the default button, Escape to Cancel, Alt+letter mnemonics.
 
 #include "platform/ui/DialogTemplate.h"
@@ -55,15 +56,19 @@ public:
     // Moves the focus to a control; an edit gets its whole text selected.
     void gotoControl(Window* control);
     int defaultId() const;
-    void setDefaultId(int id) { m_defaultId = id; }
+    // The button that Enter presses; it shows the default frame.
+    void setDefaultId(int id);
     Window* firstTabStop() const { return nextTabStop(nullptr, false); }
 
     void setMinimumTrackSize(Size size) { m_minTrack = size; }
     Size minimumTrackSize() const override { return m_minTrack; }
     bool preTranslateKey(const KeyEvent& key) override;
+    // Activated with no control remembered: the first tab stop.
+    Window* focusOnActivation() override;
 
 protected:
-    // Called once the controls exist; return true to focus the first tab stop.
+    // Called once the controls exist; return true to focus the first tab
+    // stop, false when the dialog set the focus itself.
     virtual bool onInitDialog() { return true; }
     virtual void onOK() { endDialog(id::Ok); }
     virtual void onCancel() { endDialog(id::Cancel); }
@@ -76,6 +81,8 @@ protected:
 
 private:
     bool buildFromTemplate(Window* owner);
+    void initialise();
+    void markDefaultButton();
     Window* ownerFor(Window* parent) const;
     bool handleMnemonic(wchar_t letter);
     void pressButton(int id);

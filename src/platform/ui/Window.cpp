@@ -154,6 +154,15 @@ void Window::sendToBack() {
     m_parent->invalidate();
 }
 
+void Window::placeInFrontOf(const Window& sibling) {
+    if (!m_parent || sibling.m_parent != m_parent || &sibling == this)
+        return;
+    auto& sib = m_parent->m_children;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    sib.insert(std::find(sib.begin(), sib.end(), &sibling), this);
+    m_parent->invalidate();
+}
+
 Rect Window::screenRect() const {
     if (!m_parent)
         return m_rect;

@@ -105,6 +105,9 @@ public:
     // Moves this window to the front or the back of its siblings.
     void bringToFront();
     void sendToBack();
+    // Moves this window just in front of a sibling, taking its place in the
+    // tab order (a control made at run time in place of a placeholder).
+    void placeInFrontOf(const Window& sibling);
 
     // Geometry. windowRect() is in the parent's client coordinates (screen
     // for top-level windows); clientRect() starts at (0, 0).
@@ -170,6 +173,9 @@ public:
     // The part of the client area that reacts to the mouse (a combo box
     // reacts only in its closed part); scripted clicks aim at its centre.
     virtual Rect hitRect() const { return clientRect(); }
+    // Where the focus goes when this top-level window is activated and no
+    // control of it had the focus before.
+    virtual Window* focusOnActivation() { return this; }
     // The smallest size the user may drag a resizable window to.
     virtual Size minimumTrackSize() const { return {40, 30}; }
 

@@ -33,6 +33,38 @@ TEST_F(GridTest, TypingStartsAnEditThatEnterConfirms) {
     EXPECT_EQ(dialog.okCount, 0);
 }
 
+// A grid that has the focus without an active cell, as when its dialog
+// opens, edits its first cell on the first key typed.
+TEST_F(GridTest, TypingIntoAGridWithoutAnActiveCellEditsTheFirstCell) {
+    grid().setFocus();
+    ASSERT_FALSE(grid().activeCell());
+    type(L"a");
+    runQueued();
+    EXPECT_EQ(grid().activeCell(), (CellRef{1, 1}));
+    EXPECT_EQ(grid().editText(), L"a");
+    key(ui::vk::Return);
+    runQueued();
+    EXPECT_EQ(sheet().text(1, 1), L"a");
+}
+
+// A grid that keeps Tab for moving its active cell is left with Ctrl+Tab,
+// forwards and backwards, even while a cell is being edited.
+TEST_F(GridTest, CtrlTabLeavesAGridThatKeepsTab) {
+    ASSERT_TRUE(SSSetBool(handle(), kOptTabMoves, true));
+    clickCell(1, 1);
+    key(ui::vk::Tab);
+    runQueued();
+    EXPECT_EQ(grid().activeCell(), (CellRef{2, 1}));
+    type(L"x");
+    key(ui::vk::Tab, {false, true, false});
+    runQueued();
+    EXPECT_TRUE(dialog.item(ui::id::Ok)->hasFocus());
+    EXPECT_EQ(sheet().text(2, 1), L"x") << "the edit is confirmed as the grid loses the focus";
+    key(ui::vk::Tab, {true, true, false});
+    runQueued();
+    EXPECT_TRUE(grid().isAncestorOf(ui::app().focusWindow()) || grid().hasFocus());
+}
+
 TEST_F(GridTest, EnterMovesAsSettingASays) {
     struct Case {
         int action;

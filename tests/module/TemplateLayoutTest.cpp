@@ -9,20 +9,14 @@
 #include "module/ModuleResources.h"
 #include "platform/base/Text.h"
 #include "platform/paint/ComboBoxPainter.h"
-#include "platform/paint/ControlText.h"
-#include "platform/paint/Mnemonic.h"
-#include "platform/paint/TextMetrics.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ResourceSet.h"
-#include "platform/ui/Static.h"
+#include "support/LayoutChecks.h"
 
 #include <gtest/gtest.h>
 
 #include <cwctype>
-#include <optional>
-#include <sstream>
 
 namespace {
 
@@ -36,84 +30,6 @@ std::wstring lower(std::wstring s) {
     for (auto& c : s)
         c = static_cast<wchar_t>(std::towlower(c));
     return s;
-}
-
-// --- Captions ----------------------------------------------------------------------
-
-// A caption, the room its painter gives it and the format it is laid out in.
-struct CaptionPlace {
-    std::wstring text;
-    paint::Font font;
-    base::Rect room;
-    paint::TextFormat format;
-};
-
-paint::TextFormat captionFormat(bool wrap, paint::HAlign horizontal = paint::HAlign::Left) {
-    paint::TextFormat f;
-    f.horizontal = horizontal;
-    f.wrap = wrap ? paint::TextWrap::WordBreak : paint::TextWrap::SingleLine;
-    f.prefix = paint::Prefix::Show;
-    return f;
-}
-
-std::optional<CaptionPlace> staticCaption(const ui::Static& s) {
-    const paint::StaticState state = s.paintState();
-    if (state.kind != paint::StaticKind::Text)
-        return std::nullopt;
-    const bool wrap = state.wordWrap && !state.centerVertically;
-    return CaptionPlace{state.text, state.font, paint::windowEdgeInterior(s.clientRect(), state.edge),
-                        captionFormat(wrap, state.horizontal)};
-}
-
-std::optional<CaptionPlace> buttonCaption(const ui::Button& b) {
-    if (b.kind() == ui::Button::Kind::GroupBox) {
-        // The caption's box on the frame is cut to the frame's width.
-        const paint::GroupBoxState state = b.groupBoxState();
-        return CaptionPlace{state.text, state.font, paint::groupBoxCaptionRect(b.clientRect(), state),
-                            captionFormat(false)};
-    }
-    if (b.paintsPushFace()) {
-        // Any push button shows the narrower default frame while it has the focus.
-        paint::PushButtonState state = b.pushButtonState();
-        state.isDefault = b.kind() == ui::Button::Kind::Push;
-        return CaptionPlace{state.text, state.font, paint::pushButtonContentRect(b.clientRect(), state),
-                            captionFormat(state.multiLine, state.horizontal)};
-    }
-    const paint::CheckBoxState state = b.checkBoxState();
-    return CaptionPlace{state.text, state.font, paint::checkBoxTextRect(b.clientRect(), state),
-                        captionFormat(state.multiLine, state.horizontal)};
-}
-
-// Word-broken text fits when its lines fit the height and no word had to
-// be broken between its letters.
-bool fits(const CaptionPlace& c) {
-    const base::Size size = paint::controlTextExtent(c.text, c.font, c.format, c.room.width());
-    if (size.height > c.room.height())
-        return false;
-    if (c.format.wrap == paint::TextWrap::SingleLine)
-        return size.width <= c.room.width();
-    std::wistringstream words(paint::stripMnemonics(c.text));
-    for (std::wstring word; words >> word;)
-        if (paint::textExtent(c.font, word).width > c.room.width())
-            return false;
-    return true;
-}
-
-void checkCaptions(const ui::Dialog& d, const std::string& name, std::vector<std::string>& problems) {
-    for (const ui::Window* w : d.children()) {
-        std::optional<CaptionPlace> place;
-        if (auto* s = dynamic_cast<const ui::Static*>(w))
-            place = staticCaption(*s);
-        else if (auto* b = dynamic_cast<const ui::Button*>(w))
-            place = buttonCaption(*b);
-        if (!place || place->text.empty() || fits(*place))
-            continue;
-        const base::Size size = paint::controlTextExtent(place->text, place->font, place->format, place->room.width());
-        problems.push_back(name + ": the caption " + inQuotes(place->text) + " of control " + std::to_string(w->id()) +
-                           " needs " + std::to_string(size.width) + " x " + std::to_string(size.height) +
-                           " pixels, its control gives it " + std::to_string(place->room.width()) + " x " +
-                           std::to_string(place->room.height()));
-    }
 }
 
 // --- Overlaps ----------------------------------------------------------------------
@@ -184,13 +100,6 @@ std::vector<std::string> layoutProblems(int number) {
     return problems;
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += l + "\n";
-    return out;
-}
-
 // --- The library's templates -------------------------------------------------------
 
 ui::ResourceSet& libraryResources() {
@@ -226,7 +135,7 @@ TEST(TemplateLayout, TheLibraryHasTemplatesToCheck) { EXPECT_FALSE(libraryResour
 
 TEST_P(TemplateLayoutTest, CaptionsFitAndControlsDoNotOverlap) {
     const std::vector<std::string> problems = layoutProblems(GetParam());
-    EXPECT_TRUE(problems.empty()) << joined(problems);
+    EXPECT_TRUE(problems.empty()) << joinedLines(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, TemplateLayoutTest, ::testing::ValuesIn(libraryResources().templateNumbers()),
@@ -251,10 +160,10 @@ TEST_P(LayoutRulesTest, AProblemNamesTheTemplateTheControlsAndTheirTexts) {
     const std::vector<std::string> problems = layoutProblems(9990);
     ui::ResourceRegistry::instance().setCurrent(&libraryResources());
     if (!c.problem) {
-        EXPECT_TRUE(problems.empty()) << joined(problems);
+        EXPECT_TRUE(problems.empty()) << joinedLines(problems);
         return;
     }
-    ASSERT_EQ(problems.size(), 1u) << joined(problems);
+    ASSERT_EQ(problems.size(), 1u) << joinedLines(problems);
     EXPECT_NE(problems[0].find("9990.dlg"), std::string::npos) << problems[0];
     EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
 }

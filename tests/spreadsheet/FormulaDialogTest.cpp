@@ -8,8 +8,10 @@
 #include "platform/grid/GridWindow.h"
 #include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ResourceSet.h"
 #include "spreadsheet/FormulaEvaluation.h"
 
+#include <algorithm>
 #include <cerrno>
 
 void EvaluateSS();
@@ -92,6 +94,15 @@ TEST_F(FormulaDialogTest, TheEvaluationLauncherOpensItsFixedFileUnderDriveC) {
 
 TEST_F(FormulaDialogTest, ANewGridHasTenRowsEightColumnsAndNumberCells) {
     thenCheck([](CFormula& d) {
+        // Where the template's placeholder is, above the File row.
+        const ui::DialogTemplate* t = ui::ResourceRegistry::instance().dialogTemplate(CFormula::IDD);
+        ASSERT_NE(t, nullptr);
+        const auto placeholder = std::find_if(t->controls.begin(), t->controls.end(),
+                                              [](const ui::ControlTemplate& c) { return c.id == CFormula::kGrid; });
+        ASSERT_NE(placeholder, t->controls.end());
+        EXPECT_EQ(d.item(CFormula::kGrid)->windowRect(), placeholder->rect);
+        EXPECT_TRUE(d.item(CFormula::kGrid)->hasFocus() || d.item(CFormula::kGrid)->isAncestorOf(ui::app().focusWindow()))
+            << "the grid is the first tab stop and has the focus";
         EXPECT_EQ(d.grid().rowCount(), 10);
         EXPECT_EQ(d.grid().columnCount(), 8);
         EXPECT_EQ(d.isChecked(CFormula::kAutoCalculate), 0);

@@ -2,6 +2,7 @@
 // tabs by name, property files, and the operations it asks of the drawing.
 
 #include "FakeDrawing.h"
+#include "RecordChecks.h"
 #include "TempFolder.h"
 #include "core/MacroFixtures.h"
 #include "core/MacroItemCode.h"
@@ -73,16 +74,8 @@ TEST(MacroData, BadMembersAreRefusedWithRecordAndMemberNamed) {
         {R"({"busy": true})", "MacroData has no member busy"},
         {R"({"tabs": {}})", "MacroData.tabs must be a list of records"},
     };
-    for (const auto& c : cases) {
-        MacroData data = everyMember();
-        try {
-            data.fromJson(nlohmann::json::parse(c.json));
-            ADD_FAILURE() << c.json << " was read";
-        } catch (const core::RecordError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-        }
-        EXPECT_EQ(data, everyMember()) << c.json;
-    }
+    for (const auto& c : cases)
+        expectRefused(everyMember(), c.json, c.message);
 }
 
 TEST(MacroData, DifferencesGiveOneCodeListPerTab) {

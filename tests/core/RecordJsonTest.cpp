@@ -2,7 +2,7 @@
 // of member, written and read back, and each kind of bad value refused with
 // the record's and the member's name, leaving the record as it was.
 
-#include "core/RecordJson.h"
+#include "RecordChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,8 @@ struct Everything {
         f.record("item", item);
         f.records("items", items);
     }
+    nlohmann::json toJson() const { return core::recordToJson(*this); }
+    void fromJson(const nlohmann::json& j) { core::recordFromJson(*this, j, "Everything"); }
     friend bool operator==(const Everything&, const Everything&) = default;
 };
 
@@ -158,16 +160,8 @@ TEST(RecordJson, BadValuesAreRefusedByNameAndChangeNothing) {
         {R"({"items": [{"name": "a"}, {"count": "b"}]})", "Everything.items[1].count must be a whole number"},
         {R"({"whole": 1, "items": [{"name": "a"}, 3]})", "Everything.items[1] must be a record"},
     };
-    for (const Case& c : cases) {
-        Everything e = filled();
-        try {
-            core::recordFromJson(e, nlohmann::json::parse(c.json), "Everything");
-            ADD_FAILURE() << c.json << " was read";
-        } catch (const core::RecordError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << c.json << ": " << error.what();
-        }
-        EXPECT_EQ(e, filled()) << c.json << " changed the record";
-    }
+    for (const Case& c : cases)
+        expectRefused(filled(), c.json, c.message);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // back equal, and a bad member or a value of the wrong kind is refused with
 // the record's and the member's name, leaving the record as it was.
 
+#include "RecordChecks.h"
 #include "core/DlgCSP2Data.h"
 #include "core/DlgEditLibData.h"
 #include "core/DlgInfoData.h"
@@ -15,7 +16,6 @@
 #include "core/MacroSettingsData.h"
 #include "core/Qvx_DstvPointInfo.h"
 #include "core/Qvx_MacroPropsFilter.h"
-#include "core/RecordJson.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +36,8 @@ void roundTrip(const char* name, const Record& filled, std::initializer_list<Bad
     read.fromJson(filled.toJson());
     EXPECT_EQ(read.toJson(), filled.toJson());
     EXPECT_TRUE(read == filled);
-    for (const Bad& b : bad) {
-        Record target = filled;
-        try {
-            target.fromJson(nlohmann::json::parse(b.json));
-            ADD_FAILURE() << b.json << " was read";
-        } catch (const core::RecordError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(b.message, 0), 0u) << e.what();
-        }
-        EXPECT_TRUE(target == filled) << b.json << " changed the record";
-    }
+    for (const Bad& b : bad)
+        expectRefused(filled, b.json, b.message);
 }
 
 TEST(RecordsJson, EditConstrData) {

@@ -104,12 +104,12 @@ bool Qvx_Spread::setRowCount(int n) {
         return false;
     if (r >= n)
         return true;
-    // New rows take the format of the last row. Without rows there is no
-    // format to keep: the header row is not copied, so that its texts and
-    // header cell types never reach the data cells.
+    // New rows take the format of the last row, each a copy of it (one
+    // call, which the control keeps as one run of formats). Without rows
+    // there is no format to keep: the header row is not copied, so that its
+    // texts and header cell types never reach the data cells.
     if (r > 0)
-        for (int i = r + 1; i <= n; ++i)
-            copyRange(0, r, cols, r, 0, i);
+        copyRange(0, r, cols, r, 0, r + 1, n - r);
     if (r > 0) {
         setRangeFont(0, r, 0, n, true, true);
     } else {

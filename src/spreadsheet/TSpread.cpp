@@ -246,8 +246,8 @@ bool TSpread::deleteCol(int col) {
     return grid::SSDeleteCol(m_handle, col);
 }
 
-bool TSpread::copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow) {
-    return grid::SSCopyRange(m_handle, c1, r1, c2, r2, toCol, toRow);
+bool TSpread::copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow, int times) {
+    return grid::SSCopyRange(m_handle, c1, r1, c2, r2, toCol, toRow, times);
 }
 
 bool TSpread::moveRange(int c1, int r1, int c2, int r2, int toCol, int toRow) {

@@ -78,7 +78,7 @@ public:
     bool deleteRow(int row);
     bool insertCol(int col);
     bool deleteCol(int col);
-    bool copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow);
+    bool copyRange(int c1, int r1, int c2, int r2, int toCol, int toRow, int times = 1);
     bool moveRange(int c1, int r1, int c2, int r2, int toCol, int toRow);
 
     // --- Geometry ---

@@ -147,7 +147,7 @@ TEST_F(LoadedBefore, EveryTruncationFailsAndChangesNothing) {
 TEST_F(LoadedBefore, CorruptFilesFailAndChangeNothing) {
     const std::string corrupt[] = {
         "",
-        "QVXSSS 2\nsize 1 1\nend\n",                     // unknown version
+        "QVXSSS 3\nsize 1 1\nend\n",                     // unknown version
         "NOTSSS 1\nsize 1 1\nend\n",
         "QVXSSS 1\ncell 1 1 0 v \"x\"\nend\n",          // no size before cells
         "QVXSSS 1\nsize 2 2\ncell 3 1 0 v \"x\"\nend\n", // cell outside the size
@@ -163,6 +163,10 @@ TEST_F(LoadedBefore, CorruptFilesFailAndChangeNothing) {
         "QVXSSS 1\nsize 2 2\ncell 1 1 0 v \"x\" r \"n1\"\nend\n",  // a result without a formula
         "QVXSSS 1\nsize 2 2\ncell 1 1 0 f \"1\" r \"q1\"\nend\n",  // a result of no known kind
         "QVXSSS 1\nsize 2 2\ncell 1 1 0 f \"1\" r \"nx\"\nend\n",  // a number result that is none
+        "QVXSSS 2\nsize 2 2\ncell 1 1 0 v \"x\"\nend\n",      // a style field, as version 1 had
+        "QVXSSS 2\nstyle 1 locked 1\nsize 2 2\ncellstyles 1 2 1 1\nend\n", // a run that ends before it begins
+        "QVXSSS 2\nstyle 1 locked 1\nsize 2 2\nrowstyles 1 3 1\nend\n",    // a run beyond the rows
+        "QVXSSS 2\nsize 2 2\ncolstyles 1 2 1\nend\n",                      // an undefined style
     };
     for (const auto& text : corrupt)
         EXPECT_FALSE(loadText(text)) << text;

@@ -423,3 +423,38 @@ TEST_F(SpreadTest, ResizeModesRunOnEverySizeChange) {
 }
 
 } // namespace
+
+// Counts, fonts and the copied last row are kept for whole stretches of
+// lines: a grid of a million empty rows stores no cell and a few format
+// runs, and growing a grid of formulas gives each new row its own copy.
+TEST_F(SpreadTest, AMillionRowsKeepTheirFormatsInRunsAndNewRowsCopyTheLastOne) {
+    Qvx_Spread& g = openGrid(10, 0);
+    ASSERT_TRUE(g.setRowCount(1048576));
+    const grid::Sheet& sheet = grid::gridWindowOf(g.window()->handle())->sheet();
+    EXPECT_EQ(sheet.cells().cellCount(), 0u);
+    std::size_t runs = sheet.formats().rowLayers().runs().size() + sheet.formats().columnLayers().runs().size();
+    for (const auto& [col, columnRuns] : sheet.formats().cellLayers())
+        runs += columnRuns.runs().size();
+    EXPECT_LE(runs, 2u * 11) << "a header run and a data run per column";
+    grid::Font font;
+    ASSERT_TRUE(g.getFont(0, 1048576, font));
+    EXPECT_EQ(font.weight, 700);
+    ASSERT_TRUE(g.getFont(10, 1048576, font));
+    EXPECT_EQ(font.weight, 400);
+
+    ASSERT_TRUE(g.setRowCount(3));
+    g.setBool(7, true); // automatic calculation
+    g.setCheckColumn(3, false, false);
+    g.setData(1, 3, L"4");
+    g.setFormula(2, 3, L"A3*2+$A$1");
+    g.setData(1, 1, L"1");
+    ASSERT_TRUE(g.setRowCount(20003));
+    EXPECT_EQ(cell(2, 20003, 1), L"A20003*2+$A$1");
+    EXPECT_EQ(cell(2, 20003, 0), L"9");
+    int type = 0;
+    g.getCellType(3, 20003, type);
+    EXPECT_EQ(type, 12) << "the check box type went on";
+    EXPECT_EQ(sheet.formulas().formulaCount(), 20001u);
+    g.setData(1, 1, L"2");
+    EXPECT_EQ(cell(2, 20003, 0), L"10") << "every copy reads the fixed cell";
+}

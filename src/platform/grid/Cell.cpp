@@ -6,7 +6,6 @@ namespace grid {
 
 Cell Cell::cloneWithoutFormula() const {
     Cell copy(col);
-    copy.style = style;
     copy.text = text;
     if (tag)
         copy.tag = std::make_unique<std::string>(*tag);

@@ -28,41 +28,21 @@ bool sharesProperty(const CellStyle& a, const CellStyle& patch) {
 
 } // namespace
 
-FormatLayers::FormatLayers(CellStore& cells) : m_cells(cells) {}
-
-const CellStyle& FormatLayers::columnStyle(int col) const {
-    auto it = m_columns.find(col);
-    return m_pool.get(it == m_columns.end() ? 0 : it->second);
-}
-
-const CellStyle& FormatLayers::rowStyle(int row) const {
-    auto it = m_rows.find(row);
-    return m_pool.get(it == m_rows.end() ? 0 : it->second);
-}
-
-void FormatLayers::setColumnStyle(int col, const CellStyle& style) { m_columns[col] = m_pool.intern(style); }
-
-void FormatLayers::setRowStyle(int row, const CellStyle& style) { m_rows[row] = m_pool.intern(style); }
-
 const CellStyle* FormatLayers::resolve(StyleProperty property, int col, int row) const {
-    return resolve(property, m_cells.find(col, row), col, row);
-}
-
-const CellStyle* FormatLayers::resolve(StyleProperty property, const Cell* cell, int col, int row) const {
-    if (cell && cell->style) {
-        const CellStyle& s = m_pool.get(cell->style);
+    if (auto cells = m_cells.find(col); cells != m_cells.end()) {
+        const CellStyle& s = m_pool.get(cells->second.at(row));
         if (s.has(property))
             return &s;
     }
     // A line's format is for its data cells: the header row does not take
     // column formats, the header column does not take row formats.
     if (!m_rows.empty() && col != 0) {
-        const CellStyle& s = rowStyle(row);
+        const CellStyle& s = m_pool.get(m_rows.at(row));
         if (s.has(property))
             return &s;
     }
     if (!m_columns.empty() && row != 0) {
-        const CellStyle& s = columnStyle(col);
+        const CellStyle& s = m_pool.get(m_columns.at(col));
         if (s.has(property))
             return &s;
     }
@@ -70,15 +50,26 @@ const CellStyle* FormatLayers::resolve(StyleProperty property, const Cell* cell,
     return s.has(property) ? &s : nullptr;
 }
 
+void FormatLayers::setColumnStyles(int first, int last, const CellStyle& style) {
+    m_columns.assign(first, last, m_pool.intern(style));
+}
+
+void FormatLayers::setRowStyles(int first, int last, const CellStyle& style) {
+    m_rows.assign(first, last, m_pool.intern(style));
+}
+
+void FormatLayers::setCellStyles(int col, int firstRow, int lastRow, const CellStyle& style) {
+    m_cells[col].assign(firstRow, lastRow, m_pool.intern(style));
+}
+
 void FormatLayers::apply(const CellRange& range, const CellStyle& patch) {
     bool allCols = range.col1 == kAll || range.col2 == kAll;
     bool allRows = range.row1 == kAll || range.row2 == kAll;
     if (allCols && allRows) {
         m_sheet = m_pool.patched(m_sheet, patch);
-        for (auto& [col, index] : m_columns)
-            index = strip(m_pool, index, patch);
-        for (auto& [row, index] : m_rows)
-            index = strip(m_pool, index, patch);
+        auto stripped = [&](std::uint32_t index) { return strip(m_pool, index, patch); };
+        m_columns.update(0, INT_MAX, stripped);
+        m_rows.update(0, INT_MAX, stripped);
         stripCells(patch, 0, INT_MAX, 0, INT_MAX);
     } else if (allRows) {
         applyColumns(std::min(range.col1, range.col2), std::max(range.col1, range.col2), patch);
@@ -90,77 +81,120 @@ void FormatLayers::apply(const CellRange& range, const CellStyle& patch) {
 }
 
 void FormatLayers::applyColumns(int col1, int col2, const CellStyle& patch) {
-    for (int col = col1; col <= col2; ++col)
-        m_columns[col] = m_pool.patched(m_columns[col], patch);
+    m_columns.update(col1, col2, [&](std::uint32_t index) { return m_pool.patched(index, patch); });
     stripCells(patch, col1, col2, 1, INT_MAX);
     // A row format would hide the new column format; the crossing cells get
     // the column's value explicitly.
-    for (const auto& [row, index] : m_rows)
-        if (row != 0 && sharesProperty(m_pool.get(index), patch))
-            applyCells({col1, row, col2, row}, patch);
+    for (const StyleRuns::Run& run : m_rows.runs(1))
+        if (sharesProperty(m_pool.get(run.style), patch))
+            applyCells({col1, run.first, col2, run.last}, patch);
 }
 
 void FormatLayers::applyRows(int row1, int row2, const CellStyle& patch) {
-    for (int row = row1; row <= row2; ++row)
-        m_rows[row] = m_pool.patched(m_rows[row], patch);
+    m_rows.update(row1, row2, [&](std::uint32_t index) { return m_pool.patched(index, patch); });
     stripCells(patch, 1, INT_MAX, row1, row2);
 }
 
 void FormatLayers::applyCells(const CellRange& range, const CellStyle& patch) {
-    for (int row = range.row1; row <= range.row2; ++row)
-        for (int col = range.col1; col <= range.col2; ++col) {
-            Cell& cell = m_cells.obtain(col, row, range.columns());
-            cell.style = m_pool.patched(cell.style, patch);
-        }
+    auto patched = [&](std::uint32_t index) { return m_pool.patched(index, patch); };
+    for (int col = range.col1; col <= range.col2; ++col)
+        m_cells[col].update(range.row1, range.row2, patched);
 }
 
 void FormatLayers::stripCells(const CellStyle& patch, int col1, int col2, int row1, int row2) {
-    std::vector<CellRef> emptied;
-    m_cells.forEachIn({col1, row1, col2, row2}, [&](int row, Cell& c) {
-        c.style = strip(m_pool, c.style, patch);
-        if (c.isEmpty())
-            emptied.push_back({c.col, row});
-        return true;
-    });
-    for (CellRef ref : emptied)
-        m_cells.erase(ref.col, ref.row);
+    auto stripped = [&](std::uint32_t index) { return strip(m_pool, index, patch); };
+    for (auto it = m_cells.lower_bound(col1); it != m_cells.end() && it->first <= col2;) {
+        it->second.update(row1, row2, stripped);
+        it = it->second.empty() ? m_cells.erase(it) : std::next(it);
+    }
 }
 
-void FormatLayers::remapLines(std::map<int, std::uint32_t>& lines, const ReferenceMap& map, bool rows) {
-    std::map<int, std::uint32_t> moved;
-    for (const auto& [line, index] : lines) {
-        int target = line;
-        if (rows ? map.mapRow(target) : map.mapColumn(target))
-            moved[target] = index;
+void FormatLayers::clearCells(const CellRange& range) {
+    for (auto it = m_cells.lower_bound(range.col1); it != m_cells.end() && it->first <= range.col2;) {
+        it->second.clear(range.row1, range.row2);
+        it = it->second.empty() ? m_cells.erase(it) : std::next(it);
     }
-    lines.swap(moved);
+}
+
+std::vector<FormatLayers::ColumnRuns> FormatLayers::cellRunsIn(const CellRange& range) const {
+    std::vector<ColumnRuns> out;
+    for (auto it = m_cells.lower_bound(range.col1); it != m_cells.end() && it->first <= range.col2; ++it)
+        if (auto runs = it->second.runs(range.row1, range.row2); !runs.empty())
+            out.push_back({it->first, std::move(runs)});
+    return out;
+}
+
+void FormatLayers::pasteCells(const std::vector<ColumnRuns>& columns, int dCol, int dRow) {
+    for (const ColumnRuns& column : columns) {
+        StyleRuns& target = m_cells[column.col + dCol];
+        for (const StyleRuns::Run& run : column.runs)
+            target.assign(run.first + dRow, run.last + dRow, run.style);
+    }
+}
+
+void FormatLayers::copyCells(const CellRange& source, int toCol, int toRow) {
+    const std::vector<ColumnRuns> runs = cellRunsIn(source);
+    const int dCol = toCol - source.col1, dRow = toRow - source.row1;
+    clearCells({toCol, toRow, source.col2 + dCol, source.row2 + dRow});
+    pasteCells(runs, dCol, dRow);
+}
+
+void FormatLayers::moveCells(const CellRange& source, int toCol, int toRow) {
+    const std::vector<ColumnRuns> runs = cellRunsIn(source);
+    const int dCol = toCol - source.col1, dRow = toRow - source.row1;
+    clearCells(source);
+    clearCells({toCol, toRow, source.col2 + dCol, source.row2 + dRow});
+    pasteCells(runs, dCol, dRow);
+}
+
+void FormatLayers::repeatRow(int col1, int col2, int source, int first, int last) {
+    for (int col = col1; col <= col2; ++col) {
+        auto it = m_cells.find(col);
+        const std::uint32_t style = it == m_cells.end() ? 0 : it->second.at(source);
+        if (style != 0)
+            m_cells[col].assign(first, last, style);
+        else if (it != m_cells.end())
+            it->second.clear(first, last);
+    }
 }
 
 void FormatLayers::remap(const ReferenceMap& map) {
-    if (map.movesRows())
-        remapLines(m_rows, map, true);
-    if (map.movesColumns())
-        remapLines(m_columns, map, false);
+    if (map.movesRows()) {
+        m_rows.remap(map);
+        for (auto& [col, runs] : m_cells)
+            runs.remap(map);
+    }
+    if (map.movesColumns()) {
+        m_columns.remap(map);
+        std::map<int, StyleRuns> moved;
+        for (auto& [col, runs] : m_cells) {
+            int target = col;
+            if (map.mapColumn(target))
+                moved.emplace(target, std::move(runs));
+        }
+        m_cells.swap(moved);
+    }
 }
 
 void FormatLayers::clearLines(const CellRange& range, bool allCols, bool allRows) {
     if (allCols && allRows) {
         m_sheet = 0;
-        m_columns.clear();
-        m_rows.clear();
+        m_columns = StyleRuns();
+        m_rows = StyleRuns();
         return;
     }
-    auto& lines = allRows ? m_columns : m_rows;
-    int first = allRows ? range.col1 : range.row1;
-    int last = allRows ? range.col2 : range.row2;
-    lines.erase(lines.lower_bound(first), lines.upper_bound(last));
+    if (allRows)
+        m_columns.clear(range.col1, range.col2);
+    else
+        m_rows.clear(range.row1, range.row2);
 }
 
 void FormatLayers::clear() {
     m_pool.clear();
     m_sheet = 0;
-    m_columns.clear();
-    m_rows.clear();
+    m_columns = StyleRuns();
+    m_rows = StyleRuns();
+    m_cells.clear();
 }
 
 } // namespace grid

@@ -471,8 +471,8 @@ void FormulaEngine::rebuildDependencies() {
             m_tracker.add(id, m_records[id]->code);
 }
 
-std::uint32_t FormulaEngine::cloneShifted(std::uint32_t id, int dCol, int dRow, CellRef at) {
-    Formula code = m_records[id]->code;
+std::uint32_t FormulaEngine::adoptShifted(const Formula& source, int dCol, int dRow, CellRef at) {
+    Formula code = source;
     for (Token& t : code.code) {
         if (t.op != Op::Ref && t.op != Op::Range)
             continue;

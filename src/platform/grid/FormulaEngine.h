@@ -90,9 +90,10 @@ public:
     // Only formulas whose references now see other cells (or that depend on
     // where they stand) are out of date afterwards.
     void applyMap(const ReferenceMap& map);
-    // A copy of a formula for a cell offset by (dCol, dRow): relative
-    // references shift, absolute ones stay. Returns the new id.
-    std::uint32_t cloneShifted(std::uint32_t id, int dCol, int dRow, CellRef at);
+    const Formula& code(std::uint32_t id) const { return m_records[id]->code; }
+    // A new formula at `at` from the code of one offset by (dCol, dRow):
+    // relative references shift, absolute ones stay. Returns the new id.
+    std::uint32_t adoptShifted(const Formula& code, int dCol, int dRow, CellRef at);
     void clear();
 
     std::size_t formulaCount() const;

@@ -72,6 +72,12 @@ bool ReferenceMap::mapLineRange(int& first, int& last) const {
     return true;
 }
 
+std::vector<int> ReferenceMap::pieceStarts() const {
+    if (m_kind == Kind::MoveRows || m_kind == Kind::MoveColumns)
+        return {1, m_at, m_at + m_count, m_to, m_to + m_count};
+    return {1, m_at, m_at + m_count};
+}
+
 // Lines first..last keep their content when they lie in one piece that the
 // edit moves as a whole (or leaves alone).
 bool ReferenceMap::keepsLines(int first, int last) const {

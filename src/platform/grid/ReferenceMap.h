@@ -5,6 +5,8 @@
 
 #include "platform/grid/CellRef.h"
 
+#include <vector>
+
 namespace grid {
 
 class ReferenceMap {
@@ -28,6 +30,12 @@ public:
     bool movesColumns() const;
     // The first row or column whose number may change.
     int firstAffected() const;
+
+    // For a line edit, the lines where its pieces begin: the lines between
+    // two of them move as a whole (or are deleted as a whole).
+    std::vector<int> pieceStarts() const;
+    // The new number of a line on the edit's own axis; false when deleted.
+    bool mapLineOfAxis(int& line) const { return mapLine(line); }
 
     // False when the row (column) is deleted. Identity for the other axis.
     bool mapRow(int& row) const;

@@ -38,7 +38,7 @@ std::wstring applyCase(std::wstring_view text, int textCase) {
 
 struct Sheet::Data {
     CellStore cells;
-    FormatLayers formats{cells};
+    FormatLayers formats;
     FormulaEngine engine{cells};
     SpanList spans;
     LineSizes widths{kDefaultColumnWidth};
@@ -108,6 +108,7 @@ std::vector<CellRef> Sheet::dropCells(const CellRange& range) {
         dropped.push_back(ref);
     }
     m->spans.removeAnchoredIn(range);
+    m->formats.clearCells(range);
     return dropped;
 }
 
@@ -218,7 +219,7 @@ bool Sheet::setText(int col, int row, std::wstring_view text) {
         return setFormula(col, row, text);
     std::string value;
     Cell* cell = m->cells.find(col, row);
-    const CellStyle* typed = m->formats.resolve(StyleProperty::Type, cell, col, row);
+    const CellStyle* typed = m->formats.resolve(StyleProperty::Type, col, row);
     static const CellType kDefaultType;
     if (!convertTyped(typed ? *typed->type : kDefaultType, text, value))
         return false;
@@ -356,10 +357,7 @@ bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
         bool allCols = c1 == kAll || c2 == kAll, allRows = r1 == kAll || r2 == kAll;
         if (allCols || allRows)
             m->formats.clearLines(range, allCols, allRows);
-        m->cells.forEachIn(range, [](int, Cell& c) {
-            c.style = 0;
-            return true;
-        });
+        m->formats.clearCells(range);
     }
     std::vector<CellRef> emptied, cleared;
     m->cells.forEachIn(range, [&](int row, Cell& c) {
@@ -704,14 +702,16 @@ bool Sheet::deleteColumns(int col, int count) { return deleteLines(false, col, c
 bool Sheet::moveRows(int first, int last, int to) { return moveLines(true, first, last, to); }
 bool Sheet::moveColumns(int first, int last, int to) { return moveLines(false, first, last, to); }
 
-bool Sheet::blockTarget(int c1, int r1, int c2, int r2, int toCol, int toRow, CellRange& src,
+// The block and the target it lands on; `times` copies stack downward.
+bool Sheet::blockTarget(int c1, int r1, int c2, int r2, int toCol, int toRow, int times, CellRange& src,
                         CellRange& dest) const {
     toCol = normalizeIndex(toCol);
     toRow = normalizeIndex(toRow);
-    if (m->engine.busy() || !rangeFor(c1, r1, c2, r2, src) || !writable(toCol, toRow) ||
-        toCol + src.columns() - 1 > m->cols || toRow + src.rows() - 1 > m->rows)
+    if (m->engine.busy() || times < 1 || !rangeFor(c1, r1, c2, r2, src) || !writable(toCol, toRow) ||
+        toCol + src.columns() - 1 > m->cols ||
+        toRow + static_cast<long long>(src.rows()) * times - 1 > m->rows)
         return false;
-    dest = {toCol, toRow, toCol + src.columns() - 1, toRow + src.rows() - 1};
+    dest = {toCol, toRow, toCol + src.columns() - 1, toRow + src.rows() * times - 1};
     return true;
 }
 
@@ -728,34 +728,48 @@ void Sheet::addSpansShifted(const std::vector<CellRange>& spans, int dCol, int d
         m->spans.add(s.col1 + dCol, s.row1 + dRow, s.columns(), s.rows());
 }
 
-bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
+bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow, int times) {
     CellRange src, dest;
-    if (!blockTarget(c1, r1, c2, r2, toCol, toRow, src, dest))
+    if (!blockTarget(c1, r1, c2, r2, toCol, toRow, times, src, dest))
         return false;
-    int dCol = dest.col1 - src.col1, dRow = dest.row1 - src.row1;
-    struct Copy {
+    const int dCol = dest.col1 - src.col1, dRow = dest.row1 - src.row1, height = src.rows();
+    // The source is read whole before the target is cleared, as the two may
+    // overlap; formulas are kept as code, since clearing may release them.
+    struct Source {
         CellRef at;
         Cell cell;
-        std::uint32_t formula;
+        std::optional<Formula> code;
     };
-    std::vector<Copy> copies;
+    std::vector<Source> sources;
     m->cells.forEachIn(src, [&](int row, const Cell& c) {
-        copies.push_back({{c.col + dCol, row + dRow}, c.cloneWithoutFormula(), c.formula});
+        std::optional<Formula> code;
+        if (c.formula != kNoFormula)
+            code = m->engine.code(c.formula);
+        sources.push_back({{c.col, row}, c.cloneWithoutFormula(), std::move(code)});
         return true;
     });
     std::vector<CellRange> spans = spansAnchoredIn(src);
     // Readers of the target see what was there and what comes in.
     std::vector<CellRef> changed = dropCells(dest);
-    for (auto& copy : copies) {
-        Cell& cell = m->cells.obtain(copy.at.col, copy.at.row, m->cols);
-        cell = std::move(copy.cell);
-        cell.col = copy.at.col;
-        if (copy.formula != kNoFormula)
-            cell.formula = m->engine.cloneShifted(copy.formula, dCol, dRow, copy.at);
-        changed.push_back(copy.at);
+    if (height == 1)
+        m->formats.repeatRow(src.col1, src.col2, src.row1, dest.row1, dest.row2);
+    for (int k = 0; k < times; ++k) {
+        const int shift = dRow + k * height;
+        if (height > 1)
+            m->formats.copyCells(src, dest.col1, dest.row1 + k * height);
+        for (const Source& source : sources) {
+            const CellRef at{source.at.col + dCol, source.at.row + shift};
+            Cell& cell = m->cells.obtain(at.col, at.row, m->cols);
+            cell = source.cell.cloneWithoutFormula();
+            cell.col = at.col;
+            if (source.code)
+                cell.formula = m->engine.adoptShifted(*source.code, dCol, shift, at);
+            changed.push_back(at);
+        }
+        addSpansShifted(spans, dCol, shift);
     }
-    addSpansShifted(spans, dCol, dRow);
     layoutChanged();
+    cellsChanged(dest);
     m->engine.cellsChanged(changed);
     m->engine.calculateDue();
     return true;
@@ -763,13 +777,17 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
 
 bool Sheet::moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
     CellRange src, dest;
-    if (!blockTarget(c1, r1, c2, r2, toCol, toRow, src, dest))
+    if (!blockTarget(c1, r1, c2, r2, toCol, toRow, 1, src, dest))
         return false;
     int dCol = dest.col1 - src.col1, dRow = dest.row1 - src.row1;
     auto moved = m->cells.extract(src);
     std::vector<CellRange> spans = spansAnchoredIn(src);
     m->spans.removeAnchoredIn(src);
-    dropCells(dest);
+    m->formats.moveCells(src, dest.col1, dest.row1);
+    m->spans.removeAnchoredIn(dest);
+    for (auto& [ref, cell] : m->cells.extract(dest))
+        if (cell.formula != kNoFormula)
+            m->engine.release(cell.formula);
     for (auto& [ref, cell] : moved) {
         cell.col = ref.col + dCol;
         m->cells.obtain(ref.col + dCol, ref.row + dRow, m->cols) = std::move(cell);

@@ -150,8 +150,9 @@ public:
     // Copy or move a block with content, formats, tags and spans to a new
     // top-left corner. A copy's relative references shift; references to a
     // moved block follow it, references to the cells it lands on keep their
-    // addresses.
-    bool copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow);
+    // addresses. A copy made `times` times stacks the copies downward (as a
+    // grid that grows gives each new row a copy of its last row).
+    bool copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow, int times = 1);
     bool moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow);
 
     // Formulas.
@@ -187,7 +188,8 @@ private:
     bool insertLines(bool rows, int at, int count);
     bool deleteLines(bool rows, int at, int count);
     bool moveLines(bool rows, int first, int last, int to);
-    bool blockTarget(int c1, int r1, int c2, int r2, int toCol, int toRow, CellRange& src, CellRange& dest) const;
+    bool blockTarget(int c1, int r1, int c2, int r2, int toCol, int toRow, int times, CellRange& src,
+                     CellRange& dest) const;
     std::vector<CellRange> spansAnchoredIn(const CellRange& range) const;
     void addSpansShifted(const std::vector<CellRange>& spans, int dCol, int dRow);
     bool storeText(int col, int row, std::string value);

@@ -157,7 +157,7 @@ void Writer::sizes() {
 void Writer::cells() {
     const FormulaEngine& engine = m_sheet.formulas();
     m_sheet.cells().forEachIn({0, 0, kMaxColumns, kMaxRows}, [&](int row, const Cell& cell) {
-        m_out << "cell " << cell.col << " " << row << " " << styleId(cell.style);
+        m_out << "cell " << cell.col << " " << row;
         if (cell.formula != kNoFormula)
             m_out << " f " << quote(engine.formulaTextA1(cell.formula)) << resultField(engine.result(cell.formula));
         else if (!cell.text.empty())
@@ -177,10 +177,14 @@ std::string Writer::run() {
     sizes();
     const FormatLayers& f = m_sheet.formats();
     m_out << "sheetstyle " << styleId(f.sheetIndex()) << "\n";
-    for (const auto& [col, index] : f.columnLayers())
-        m_out << "colstyle " << col << " " << styleId(index) << "\n";
-    for (const auto& [row, index] : f.rowLayers())
-        m_out << "rowstyle " << row << " " << styleId(index) << "\n";
+    for (const StyleRuns::Run& run : f.columnLayers().runs())
+        m_out << "colstyles " << run.first << " " << run.last << " " << styleId(run.style) << "\n";
+    for (const StyleRuns::Run& run : f.rowLayers().runs())
+        m_out << "rowstyles " << run.first << " " << run.last << " " << styleId(run.style) << "\n";
+    for (const auto& [col, runs] : f.cellLayers())
+        for (const StyleRuns::Run& run : runs.runs())
+            m_out << "cellstyles " << col << " " << run.first << " " << run.last << " " << styleId(run.style)
+                  << "\n";
     cells();
     for (const auto& s : m_sheet.spans().all())
         m_out << "span " << s.col1 << " " << s.row1 << " " << s.columns() << " " << s.rows() << "\n";
@@ -352,6 +356,7 @@ private:
     Sheet& m_sheet;
     std::vector<CellStyle> m_styles{CellStyle{}};
     std::uint64_t m_options = 0;
+    int m_version = 0;
     bool m_sized = false;
     bool m_ended = false;
 };
@@ -396,7 +401,9 @@ bool readResult(std::string_view text, Value& out) {
 bool Reader::cell(Fields& f) {
     int col = 0, row = 0;
     CellStyle s;
-    if (!f.integer(col, 0, m_sheet.columnCount()) || !f.integer(row, 0, m_sheet.rowCount()) || !styleRef(f, s))
+    // Files of version 1 give each cell's own format on its line.
+    if (!f.integer(col, 0, m_sheet.columnCount()) || !f.integer(row, 0, m_sheet.rowCount()) ||
+        (m_version == 1 && !styleRef(f, s)))
         return false;
     if (!s.isEmpty())
         m_sheet.formats().apply({col, row, col, row}, s);
@@ -492,11 +499,24 @@ bool Reader::line(std::string_view key, Fields& f) {
         m_sheet.formats().setSheetStyle(s);
         return true;
     }
-    if (key == "colstyle" || key == "rowstyle") {
-        bool col = key == "colstyle";
-        if (!f.integer(line, 0, col ? m_sheet.columnCount() : m_sheet.rowCount()) || !styleRef(f, s))
+    if (key == "colstyle" || key == "rowstyle" || key == "colstyles" || key == "rowstyles") {
+        const bool col = key.starts_with("col");
+        const int count = col ? m_sheet.columnCount() : m_sheet.rowCount();
+        const bool runs = key.ends_with("s");
+        int last = 0;
+        if (!f.integer(line, 0, count) || (runs && !f.integer(last, line, count)) || !styleRef(f, s))
             return false;
-        col ? m_sheet.formats().setColumnStyle(line, s) : m_sheet.formats().setRowStyle(line, s);
+        if (!runs)
+            last = line;
+        col ? m_sheet.formats().setColumnStyles(line, last, s) : m_sheet.formats().setRowStyles(line, last, s);
+        return true;
+    }
+    if (key == "cellstyles") {
+        int col = 0, last = 0;
+        if (!f.integer(col, 0, m_sheet.columnCount()) || !f.integer(line, 0, m_sheet.rowCount()) ||
+            !f.integer(last, line, m_sheet.rowCount()) || !styleRef(f, s))
+            return false;
+        m_sheet.formats().setCellStyles(col, line, last, s);
         return true;
     }
     if (key == "span") {
@@ -527,8 +547,7 @@ bool Reader::run(std::string_view text) {
         Fields f(raw);
         std::string_view key;
         if (first) {
-            int version = 0;
-            if (!f.word(key) || key != kMagic || !f.integer(version, 1, SheetFile::kVersion) || !f.atEnd())
+            if (!f.word(key) || key != kMagic || !f.integer(m_version, 1, SheetFile::kVersion) || !f.atEnd())
                 return false;
             first = false;
             continue;

@@ -14,7 +14,7 @@ class Sheet;
 
 class SheetFile {
 public:
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     static constexpr std::size_t kMaxFileSize = 256u << 20;
 
     static std::string write(const Sheet& sheet);

@@ -286,8 +286,8 @@ bool SSDeleteRow(ui::WindowHandle h, int row) { return shiftLines(h, true, false
 bool SSInsertCol(ui::WindowHandle h, int col) { return shiftLines(h, false, true, col); }
 bool SSDeleteCol(ui::WindowHandle h, int col) { return shiftLines(h, false, false, col); }
 
-bool SSCopyRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int toCol, int toRow) {
-    return withSheet(h, [&](Sheet& s) { return s.copyBlock(c1, r1, c2, r2, toCol, toRow); });
+bool SSCopyRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int toCol, int toRow, int times) {
+    return withSheet(h, [&](Sheet& s) { return s.copyBlock(c1, r1, c2, r2, toCol, toRow, times); });
 }
 
 bool SSMoveRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int toCol, int toRow) {

@@ -99,8 +99,9 @@ bool SSInsertRow(ui::WindowHandle h, int row);
 bool SSDeleteRow(ui::WindowHandle h, int row);
 bool SSInsertCol(ui::WindowHandle h, int col);
 bool SSDeleteCol(ui::WindowHandle h, int col);
-// Copies a block with content, formats and spans to a new top-left cell.
-bool SSCopyRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int toCol, int toRow);
+// Copies a block with content, formats and spans to a new top-left cell;
+// `times` copies stack one below the other.
+bool SSCopyRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int toCol, int toRow, int times = 1);
 // Moves a block. Whole rows (columns 1 to the last) and whole columns move
 // as lines: the lines between shift to make room, so nothing is overwritten.
 bool SSMoveRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int toCol, int toRow);

@@ -2,6 +2,9 @@
 
 #include "core/CommandLine.h"
 #include "core/Qvx_Settings.h"
+#include "core/RecordJson.h"
+#include "core/drawing/DrawingScripts.h"
+#include "core/drawing/DrawingView.h"
 #include "platform/base/PathText.h"
 #include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
@@ -43,6 +46,16 @@ bool HostProgram::start(const std::filesystem::path& libraryFolder, bool showMai
     std::filesystem::path lib = libraryFolder.empty() ? defaultLibraryFolder() : libraryFolder;
     gSettings.setLibDir(Qvx_String(base::textFromPath(std::filesystem::absolute(lib))));
     host::startSession(showMainWindow);
+    if (ui::Window* main = ui::app().mainWindow())
+        m_drawingView = core::DrawingView::createIn(*main, main->clientRect());
+    for (auto& entry : core::drawingScriptFunctions())
+        m_launchers.add(entry.first, [fn = entry.second](const nlohmann::json& args) {
+            try {
+                return fn(args);
+            } catch (const core::RecordError& e) {
+                throw automation::BadArguments(e.what());
+            }
+        });
     std::string error;
     auto path = programFolder() / "libqvxdialogs.so";
     if (!m_dialogs.load(path.string(), &error)) {
@@ -56,6 +69,7 @@ bool HostProgram::start(const std::filesystem::path& libraryFolder, bool showMai
 
 int HostProgram::stop() {
     m_launchers = {}; // their code goes with the library
+    m_drawingView = nullptr; // goes with the main window
     int rc = m_dialogs.isLoaded() ? m_dialogs.unload() : 0;
     host::endSession();
     ui::app().processPending();

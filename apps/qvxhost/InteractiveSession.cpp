@@ -3,6 +3,7 @@
 #include "HostProgram.h"
 
 #include "automation/Script.h"
+#include "core/drawing/DrawingView.h"
 #include "platform/base/Text.h"
 #include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
@@ -130,7 +131,11 @@ int runInteractiveSession(HostProgram& host) {
     ui::Window* main = ui::app().mainWindow();
     if (!main)
         return 1;
-    main->setWindowRect(base::Rect::fromSize(40, 40, 480, 420));
+    main->setWindowRect(base::Rect::fromSize(40, 40, 1200, 720));
+    if (ui::Window* view = host.drawingView()) {
+        base::Rect c = main->clientRect();
+        view->setWindowRect({480, 10, c.right - 10, c.bottom - 10});
+    }
     LauncherPanel panel(*main, host.launchers(), demoCalls(HostProgram::defaultLibraryFolder().parent_path() / "tour"));
     try {
         ui::app().runModalLoop([] { return false; });

@@ -62,7 +62,7 @@ RunResult Runner::run(std::vector<Step> steps) {
     } catch (const StepFailure& f) {
         result = {f.code, f.message};
     } catch (const ui::InputExhausted&) {
-        result = {2, at + std::to_string(m_lastLine) + ": the script ends while " + m_openAtEnd + " is still open"};
+        result = {2, at + std::to_string(m_lastLine) + ": the script ends while " + m_openAtEnd};
     } catch (const std::exception& e) {
         // A launcher that fails in a way of its own still ends the run with a reason.
         result = {2, at + std::to_string(m_lastLine) + ": " + e.what()};
@@ -99,14 +99,16 @@ ui::InputSource::Result Runner::inputAfterScript(std::optional<std::int64_t> dea
         return cancelOpenWindow();
     Result r = m_inputAtEnd->next(deadline);
     if (r.status == Status::Exhausted)
-        m_openAtEnd = m_context.describeTarget();
+        m_openAtEnd = m_context.describeWaiting();
     return r;
 }
 
 ui::InputSource::Result Runner::cancelOpenWindow() {
     ui::Window* w = m_context.target({}, false);
+    if (m_cancelAtEnd && ui::app().hasAppInputHandler())
+        return {Status::Event, ui::AppInput{"pick", "cancel"}};
     if (!m_cancelAtEnd || !w) {
-        m_openAtEnd = m_context.describeTarget();
+        m_openAtEnd = m_context.describeWaiting();
         return {Status::Exhausted, {}};
     }
     if (++m_cancelAttempts > 20)

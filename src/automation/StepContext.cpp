@@ -47,6 +47,12 @@ std::string StepContext::describeTarget() const {
     return "window " + nlohmann::json(base::toUtf8(w->text())).dump();
 }
 
+std::string StepContext::describeWaiting() const {
+    if (ui::app().hasAppInputHandler() && !ui::app().appInputWaitingFor().empty())
+        return ui::app().appInputWaitingFor();
+    return describeTarget() + " is still open";
+}
+
 [[noreturn]] void StepContext::fail(int code, const Step& s, const std::string& what) const {
     throw StepFailure{code, m_options.scriptName + ":" + std::to_string(s.line) + ": " + what};
 }

@@ -52,6 +52,9 @@ public:
     ui::Window& control(const Step& step, int id) const;
     // "dialog 208", "a message box", "no window", ...
     std::string describeTarget() const;
+    // What keeps a loop waiting for input: "the drawing waits for a pick
+    // (...)" while the host waits for one, else "dialog 208 is still open".
+    std::string describeWaiting() const;
 
     [[noreturn]] void fail(int code, const Step& step, const std::string& what) const;
     [[noreturn]] void expected(const Step& step, const std::string& expectation, const std::string& actual) const;

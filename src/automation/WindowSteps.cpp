@@ -100,7 +100,12 @@ void pick(StepContext& c, const Step& s) {
 }
 
 void snapshot(StepContext& c, const Step& s) {
-    ui::Window* t = c.target(s);
+    // With no window open, the picture is of the host's main window: the drawing.
+    ui::Window* t = c.target(s, false);
+    if (!t)
+        t = ui::app().mainWindow();
+    if (!t)
+        c.fail(2, s, "'snapshot' needs a window, but no window is open");
     std::filesystem::path p = s.text(0);
     if (p.is_relative() && !c.options().snapshotsDir.empty())
         p = c.options().snapshotsDir / p;

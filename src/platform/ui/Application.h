@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -88,9 +89,14 @@ public:
     void windowDestroyed(Window& window);
     void deleteLater(Window* window);
     // Receives AppInput events; returns false when nothing was waiting for it.
+    // `waitingFor` says what waits, for messages ("the drawing waits for a pick").
     using AppInputHandler = std::function<bool(const AppInput&)>;
-    void setAppInputHandler(AppInputHandler handler) { m_appInput = std::move(handler); }
+    void setAppInputHandler(AppInputHandler handler, std::string waitingFor = {}) {
+        m_appInput = std::move(handler);
+        m_appInputWaiting = m_appInput ? std::move(waitingFor) : std::string();
+    }
     bool hasAppInputHandler() const { return static_cast<bool>(m_appInput); }
+    const std::string& appInputWaitingFor() const { return m_appInputWaiting; }
     // Hook for the interactive front end: top-level windows to repaint.
     std::function<void(Window&)> onTopLevelChanged;
 
@@ -119,6 +125,7 @@ private:
     std::unique_ptr<TooltipTracker> m_tooltips;
     InputSource* m_input = nullptr;
     AppInputHandler m_appInput;
+    std::string m_appInputWaiting;
     std::vector<WindowHandle> m_topLevels; // front to back
     std::vector<WindowHandle> m_activationHistory;
     std::vector<std::pair<WindowHandle, WindowHandle>> m_lastFocus; // top-level window, its focus

@@ -40,9 +40,12 @@ struct IconButton {
     int id;
     int icon;
 };
-constexpr std::array<IconButton, 8> kIconButtons = {{
+// Align bottoms and stick right keep their captions ("_ _", "| |") as the
+// window text; their faces show pictures like the other commands.
+constexpr std::array<IconButton, 10> kIconButtons = {{
     {kOpen, 232}, {kSaveAs, 233}, {kAdd, 212}, {kDelete, 206},
     {kPicture, 231}, {kWidth, 235}, {kHeight, 236}, {kCopy, 223},
+    {kAlignBottoms, 242}, {kStickRight, 243},
 }};
 
 constexpr int kPanel[] = {kOpen, kSaveAs, kAdd, kDelete, kPicture, kWidth, kHeight, kCopy, kAlignBottoms,

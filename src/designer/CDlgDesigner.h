@@ -67,5 +67,5 @@ private:
     bool m_modified = false;
     ui::Size m_minSize{50, 50};
     AnchorLayout m_layout;
-    std::array<CButtonST, 8> m_iconButtons;
+    std::array<CButtonST, 10> m_iconButtons;
 };

@@ -141,9 +141,21 @@ void checkPlaces(const ui::Window& parent, const std::string& name, std::vector<
     }
 }
 
+// A command button made to show a picture shows one, not its caption as a
+// stand-in.
+void checkPictures(const ui::Window& parent, const std::string& name, std::vector<std::string>& problems) {
+    for (const ui::Window* w : parent.children()) {
+        auto* b = dynamic_cast<const ui::Button*>(w);
+        if (b && b->isVisible() && b->paintsPushFace() && (b->style() & (ui::bs::Icon | ui::bs::Bitmap)) &&
+            !b->pushButtonState().image)
+            problems.push_back(name + ": " + describe(*b) + " is a picture button without a picture");
+    }
+}
+
 void checkTree(const ui::Window& parent, const std::string& name, std::vector<std::string>& problems) {
     checkPlaces(parent, name, problems);
     checkCaptions(parent, name, problems);
+    checkPictures(parent, name, problems);
     for (const ui::Window* c : parent.children())
         if (c->isVisible())
             checkTree(*c, name, problems);

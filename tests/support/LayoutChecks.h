@@ -3,8 +3,8 @@
 // caption fits the room its painter gives it at the bundled font, every
 // visible control lies inside its parent's client area, and no two visible
 // controls overlap unless one holds the other (a group box, a tab control,
-// a placeholder, a page). Each problem is one line that names the window,
-// the controls and their texts.
+// a placeholder, a page), and every picture button shows its picture. Each
+// problem is one line that names the window, the controls and their texts.
 
 #include <string>
 #include <vector>

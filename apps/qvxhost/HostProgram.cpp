@@ -1,8 +1,10 @@
 #include "HostProgram.h"
 
 #include "core/CommandLine.h"
+#include "core/DrawingLink.h"
 #include "core/Qvx_Settings.h"
 #include "core/RecordJson.h"
+#include "core/drawing/Drawing.h"
 #include "core/drawing/DrawingScripts.h"
 #include "core/drawing/DrawingView.h"
 #include "platform/base/PathText.h"
@@ -46,6 +48,7 @@ bool HostProgram::start(const std::filesystem::path& libraryFolder, bool showMai
     std::filesystem::path lib = libraryFolder.empty() ? defaultLibraryFolder() : libraryFolder;
     gSettings.setLibDir(Qvx_String(base::textFromPath(std::filesystem::absolute(lib))));
     host::startSession(showMainWindow);
+    core::installDrawing();
     if (ui::Window* main = ui::app().mainWindow())
         m_drawingView = core::DrawingView::createIn(*main, main->clientRect());
     for (auto& entry : core::drawingScriptFunctions())
@@ -74,5 +77,6 @@ int HostProgram::stop() {
     host::endSession();
     ui::app().processPending();
     core::setCommandLine(nullptr);
+    core::setDrawingLink(nullptr);
     return rc;
 }

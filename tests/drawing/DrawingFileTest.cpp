@@ -43,8 +43,9 @@ TEST_F(DrawingFileTest, WrittenObjectsReadBackEqual) {
     const Qvx_String path = tmp.folder() + L"copy.dwg";
     std::vector<core::DrawingObject> all = drawing().objects();
     ASSERT_TRUE(core::writeDrawingFile(path, all));
-    std::vector<core::DrawingObject> read;
-    ASSERT_TRUE(core::readDrawingFile(path, read));
+    core::DrawingFileContents contents;
+    ASSERT_TRUE(core::readDrawingFile(path, contents));
+    const std::vector<core::DrawingObject>& read = contents.objects;
     ASSERT_EQ(read.size(), all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(core::objectToJson(read[i]), core::objectToJson(all[i])) << "object " << i;

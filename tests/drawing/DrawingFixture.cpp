@@ -1,10 +1,12 @@
 #include "DrawingFixture.h"
 
+#include "core/DrawingLink.h"
 #include "core/Qvx_Settings.h"
 
 void DrawingTest::SetUp() {
     UiTest::SetUp();
     core::setCommandLine(&m_line);
+    core::installDrawing();
     gSettings.setLibDir(Qvx_String(L"" QVX_SOURCE_DIR "/demo/library"));
     ASSERT_TRUE(core::drawing().open(gSettings.libDir() + L"Drawings\\Demo.dwg"));
     m_line.clear();
@@ -12,6 +14,7 @@ void DrawingTest::SetUp() {
 
 void DrawingTest::TearDown() {
     core::setCommandLine(nullptr);
+    core::setDrawingLink(nullptr);
     gSettings.reset();
     UiTest::TearDown();
 }

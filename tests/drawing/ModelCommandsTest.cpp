@@ -98,17 +98,19 @@ TEST_F(ModelCommandsTest, ZoomShowsTheCurrentMacroOrEverything) {
 TEST_F(ModelCommandsTest, TheClashCheckMarksOverlappingPartsUntilTheDialogCloses) {
     const AcDbObjectId macro = addMacro();
     const AcDbObjectId clear = addPlate(2000, 1000, 100, 100, macro);
-    const AcDbObjectId into = addPlate(-50, 1000, 100, 100, macro); // into column A
+    const AcDbObjectId into = addPlate(3000, 2000, 100, 100, macro); // through the beam: a member, no clash
+    const AcDbObjectId other = addPlate(3050, 2050, 200, 20);   // a plate of its own
     AcArray<AcDbObjectId> ids;
     ids.append(macro);
     clashInitDlgStarted(3);
     clashResetInfo(3, ids);
     EXPECT_FALSE(clashcheck(3, ids));
     EXPECT_TRUE(drawing().clashing().count(into.asOldId()));
-    EXPECT_TRUE(drawing().clashing().count(10));
+    EXPECT_TRUE(drawing().clashing().count(other.asOldId()));
+    EXPECT_FALSE(drawing().clashing().count(13)) << "the beam is a member";
     EXPECT_FALSE(drawing().clashing().count(clear.asOldId()));
-    EXPECT_THAT(out(), HasSubstr("Clash check: 1 clash:\n  plate " + std::to_string(into.asOldId()) +
-                                     " with profile 10 (Column A)\n"));
+    EXPECT_THAT(out(), HasSubstr("Clash check: 1 clash:\n  plate " + std::to_string(into.asOldId()) + " with plate " +
+                                     std::to_string(other.asOldId()) + "\n"));
     clashSetStatus(false);
     EXPECT_TRUE(drawing().clashing().empty());
     EXPECT_TRUE(clashcheck(3, ids));

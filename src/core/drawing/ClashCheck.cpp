@@ -29,6 +29,10 @@ bool isPartOf(const DrawingObject& o, const AcArray<AcDbObjectId>& macros) {
     return macros.contains(o.id) || macros.contains(o.owner);
 }
 
+// The profiles of their own are the members connections are made on: a
+// macro's plates and bolts lie on them by design and never clash with them.
+bool isMember(const DrawingObject& o) { return o.kind == ObjectKind::Profile && o.owner.isNull(); }
+
 } // namespace
 
 void clashInitDlgStarted(int slot) {
@@ -70,7 +74,7 @@ bool clashcheck(int slot, const AcArray<AcDbObjectId>& macroIds) {
         if (!isPartOf(part, macroIds) || part.temporary)
             continue;
         for (const DrawingObject& other : d.objects()) {
-            if (isPartOf(other, macroIds) || other.temporary || !part.shape.overlaps(other.shape))
+            if (isPartOf(other, macroIds) || other.temporary || isMember(other) || !part.shape.overlaps(other.shape))
                 continue;
             findings.clashing.insert(part.id.asOldId());
             findings.clashing.insert(other.id.asOldId());

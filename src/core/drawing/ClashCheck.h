@@ -1,7 +1,8 @@
 #pragma once
 // The clash check of the macro dialogs: while it is switched on, the parts
 // of the macros a dialog edits are checked against every other object of
-// the drawing after each update, and the parts found overlapping are drawn
+// the drawing but the profiles of their own (the members connections are
+// made on) after each update, and the parts found overlapping are drawn
 // in red. Each open macro dialog (by its slot) keeps its own findings, which
 // go when it closes or its macros change.
 

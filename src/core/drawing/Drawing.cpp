@@ -2,7 +2,10 @@
 
 #include "core/CommandLine.h"
 #include "core/Qvx_Settings.h"
+#include "core/RecordJson.h"
 #include "core/drawing/DrawingFile.h"
+#include "core/drawing/MacroInstance.h"
+#include "platform/base/Text.h"
 
 #include <algorithm>
 #include <string>
@@ -36,6 +39,7 @@ AcDbObjectId Drawing::add(DrawingObject object) {
 bool Drawing::erase(AcDbObjectId id) {
     if (!find(id))
         return false;
+    m_macros.erase(id.asOldId());
     std::erase_if(m_objects, [&](const DrawingObject& o) { return o.id == id || o.owner == id; });
     std::erase_if(m_clashing, [&](std::int64_t c) { return !find(AcDbObjectId(c)); });
     changed();
@@ -76,6 +80,68 @@ Box Drawing::extentsOf(AcDbObjectId id) const {
         if (o.id == id || (o.owner == id && !id.isNull()))
             b.add(o.shape.bounds());
     return b;
+}
+
+MacroInstance* Drawing::macro(AcDbObjectId id) {
+    auto it = m_macros.find(id.asOldId());
+    return it == m_macros.end() ? nullptr : it->second.get();
+}
+
+std::vector<MacroInstance*> Drawing::macros() {
+    std::vector<MacroInstance*> all;
+    for (auto& [id, m] : m_macros)
+        all.push_back(m.get());
+    return all;
+}
+
+AcDbObjectId Drawing::insertMacro(const Qvx_String& file, Vec2 at, double angle, const std::wstring& name) {
+    const MacroDefinition* def = macroDefinition(file);
+    if (!def)
+        return {};
+    DrawingObject o;
+    o.kind = ObjectKind::Macro;
+    o.name = name.empty() ? def->name.str() : name;
+    o.macroFile = file.str();
+    o.insertion = at;
+    o.angle = angle;
+    const AcDbObjectId id = add(o);
+    auto& m = m_macros[id.asOldId()] = std::make_unique<MacroInstance>(newInstance(*def, id, o.name));
+    makeParts(*this, *m);
+    log(L"Inserted " + find(id)->describe() + L" from " + file.str() + L".\n");
+    return id;
+}
+
+// The macros' state from the drawing file, over their definitions'
+// defaults; a macro without parts in the file gets them made.
+void Drawing::takeMacros(const nlohmann::json& states) {
+    m_macros.clear();
+    std::map<std::int64_t, const nlohmann::json*> byId;
+    if (states.is_array())
+        for (const auto& s : states)
+            if (s.is_object() && s.contains("id") && s["id"].is_number_integer())
+                byId[s["id"].get<std::int64_t>()] = &s;
+    std::vector<std::int64_t> ids;
+    for (const DrawingObject& o : m_objects)
+        if (o.kind == ObjectKind::Macro)
+            ids.push_back(o.id.asOldId());
+    for (std::int64_t id : ids) {
+        const DrawingObject& o = *find(AcDbObjectId(id));
+        const MacroDefinition* def = macroDefinition(Qvx_String(o.macroFile));
+        if (!def)
+            continue;
+        auto m = std::make_unique<MacroInstance>(newInstance(*def, o.id, o.name));
+        if (auto it = byId.find(id); it != byId.end()) {
+            try {
+                m->fromJson(*it->second);
+            } catch (const RecordError& e) {
+                log(L"The state of " + o.describe() + L" cannot be read: " + base::fromUtf8(e.what()) + L"; it takes its macro's values.\n");
+                m = std::make_unique<MacroInstance>(newInstance(*def, o.id, o.name));
+            }
+        }
+        MacroInstance& made = *(m_macros[id] = std::move(m));
+        if (made.parts.empty())
+            makeParts(*this, made);
+    }
 }
 
 bool Drawing::setHighlighted(AcDbObjectId id, bool on) {
@@ -132,10 +198,10 @@ void Drawing::removeObserver(int token) { m_observers.erase(token); }
 void Drawing::log(const std::wstring& text) const { commandLine().write(text); }
 
 bool Drawing::open(const Qvx_String& path) {
-    std::vector<DrawingObject> objects;
-    if (!readDrawingFile(path, objects))
+    DrawingFileContents contents;
+    if (!readDrawingFile(path, contents))
         return false;
-    m_objects = std::move(objects);
+    m_objects = std::move(contents.objects);
     m_clashing.clear();
     m_nextId = 1;
     for (const DrawingObject& o : m_objects)
@@ -143,6 +209,7 @@ bool Drawing::open(const Qvx_String& path) {
     m_path = path;
     m_view = {};
     m_viewTitle.clear();
+    takeMacros(contents.macros);
     changed();
     return true;
 }
@@ -152,11 +219,15 @@ bool Drawing::save(const Qvx_String& path) const {
     for (const DrawingObject& o : m_objects)
         if (!o.temporary)
             kept.push_back(o);
-    return writeDrawingFile(path, kept);
+    nlohmann::json macros = nlohmann::json::array();
+    for (const auto& [id, m] : m_macros)
+        macros.push_back(m->toJson());
+    return writeDrawingFile(path, kept, macros);
 }
 
 void Drawing::clear() {
     m_objects.clear();
+    m_macros.clear();
     m_clashing.clear();
     m_nextId = 1;
     m_path = Qvx_String();

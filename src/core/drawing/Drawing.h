@@ -7,10 +7,13 @@
 //
 // One drawing per process, as the CAD host has one open drawing: drawing()
 // opens the library's "Drawings\Demo.dwg" on first use (an empty drawing
-// with the world coordinate system when it is missing).
+// with the world coordinate system when it is missing). installDrawing()
+// lets the records reach it (core::DrawingLink); the host program does so.
 
 #include "core/Qvx_String.h"
 #include "core/drawing/DrawingObject.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <map>
@@ -22,6 +25,7 @@
 namespace core {
 
 class PendingPick;
+struct MacroInstance;
 
 class Drawing {
 public:
@@ -47,6 +51,13 @@ public:
     // Extents of the objects (of all, or of one and its parts).
     Box extents() const;
     Box extentsOf(AcDbObjectId id) const;
+
+    // Macros: the macro object's own state (values, modules, parts).
+    MacroInstance* macro(AcDbObjectId id);
+    std::vector<MacroInstance*> macros();
+    // Places a macro made from a macro drawing file and makes its parts;
+    // null id, with the reason printed, when the file defines no macro.
+    AcDbObjectId insertMacro(const Qvx_String& file, Vec2 at, double angle, const std::wstring& name);
 
     // Highlighting: an object and its parts are drawn highlighted.
     bool setHighlighted(AcDbObjectId id, bool on);
@@ -87,7 +98,10 @@ public:
     void setPendingPick(PendingPick* pick);
 
 private:
+    void takeMacros(const nlohmann::json& states);
+
     std::vector<DrawingObject> m_objects;
+    std::map<std::int64_t, std::unique_ptr<MacroInstance>> m_macros;
     std::int64_t m_nextId = 1;
     std::set<std::int64_t> m_clashing;
     Box m_view;
@@ -101,5 +115,7 @@ private:
 };
 
 Drawing& drawing();
+// Makes the simulated drawing the one records reach through core::DrawingLink.
+void installDrawing();
 
 } // namespace core

@@ -217,7 +217,7 @@ DrawingObject objectFromJson(const json& j) {
     return o;
 }
 
-bool readDrawingFile(const Qvx_String& path, std::vector<DrawingObject>& objects, json* macro) {
+bool readDrawingFile(const Qvx_String& path, DrawingFileContents& contents) {
     std::string bytes;
     std::error_code ec;
     auto fail = [&](const std::string& why) {
@@ -228,7 +228,7 @@ bool readDrawingFile(const Qvx_String& path, std::vector<DrawingObject>& objects
         return fail(ec ? ec.message() : "the file cannot be read");
     try {
         json j = json::parse(bytes);
-        if (!j.is_object() || j.value("drawing", 0) != kFormat || !j.contains("objects") || !j["objects"].is_array())
+        if (!j.is_object() || !j.contains("drawing") || j["drawing"] != kFormat || !j.contains("objects") || !j["objects"].is_array())
             return fail("it is not a drawing file of this program");
         std::vector<DrawingObject> read;
         std::set<long long> ids;
@@ -240,9 +240,12 @@ bool readDrawingFile(const Qvx_String& path, std::vector<DrawingObject>& objects
         std::sort(read.begin(), read.end(), [](const DrawingObject& a, const DrawingObject& b) {
             return a.id.asOldId() < b.id.asOldId();
         });
-        objects = std::move(read);
-        if (macro)
-            *macro = j.value("macroDefinition", json());
+        json macros = j.value("macros", json());
+        if (!macros.is_null() && !macros.is_array())
+            return fail("its macros must be a list");
+        contents.objects = std::move(read);
+        contents.macros = std::move(macros);
+        contents.macroDefinition = j.value("macroDefinition", json());
         return true;
     } catch (const json::exception& e) {
         return fail(e.what());
@@ -251,8 +254,10 @@ bool readDrawingFile(const Qvx_String& path, std::vector<DrawingObject>& objects
     }
 }
 
-bool writeDrawingFile(const Qvx_String& path, const std::vector<DrawingObject>& objects) {
+bool writeDrawingFile(const Qvx_String& path, const std::vector<DrawingObject>& objects, const json& macros) {
     json j = {{"drawing", kFormat}, {"objects", json::array()}};
+    if (!macros.is_null())
+        j["macros"] = macros;
     for (const DrawingObject& o : objects)
         j["objects"].push_back(objectToJson(o));
     std::error_code ec;

@@ -6,7 +6,7 @@
 #include "core/Qvx_String.h"
 #include "core/drawing/DrawingObject.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -18,10 +18,16 @@ namespace core {
 nlohmann::json objectToJson(const DrawingObject& object);
 DrawingObject objectFromJson(const nlohmann::json& json);
 
+struct DrawingFileContents {
+    std::vector<DrawingObject> objects;
+    nlohmann::json macros;          // the macros' own state (MacroInstance), a list; null when none
+    nlohmann::json macroDefinition; // of a macro drawing file; null in other drawings
+};
+
 // False when the file cannot be read or is not a drawing; the reason is
-// printed on the command line and the outputs are unchanged. `macro`
-// receives the macro definition of a macro drawing file (null otherwise).
-bool readDrawingFile(const Qvx_String& path, std::vector<DrawingObject>& objects, nlohmann::json* macro = nullptr);
-bool writeDrawingFile(const Qvx_String& path, const std::vector<DrawingObject>& objects);
+// printed on the command line and `contents` is unchanged.
+bool readDrawingFile(const Qvx_String& path, DrawingFileContents& contents);
+bool writeDrawingFile(const Qvx_String& path, const std::vector<DrawingObject>& objects,
+                      const nlohmann::json& macros = nlohmann::json());
 
 } // namespace core

@@ -8,6 +8,7 @@
 #include "core/drawing/ClashCheck.h"
 #include "core/drawing/Drawing.h"
 #include "core/drawing/DrawingCommands.h"
+#include "core/drawing/ModelUpdate.h"
 
 namespace core {
 
@@ -62,6 +63,35 @@ AcArray<AcDbObjectId> idsArg(const json& args, std::size_t i) {
         ids.append(AcDbObjectId(id.get<std::int64_t>()));
     }
     return ids;
+}
+
+MacroData macroArg(const json& args, std::size_t i) {
+    MacroData data;
+    data.fromJson(arg(args, i));
+    return data;
+}
+
+AcArray<int> codesArg(const json& v, const std::string& what) {
+    AcArray<int> codes;
+    if (!v.is_array())
+        throw RecordError(what + " must be a list of whole numbers");
+    for (const json& c : v) {
+        if (!isInt(c))
+            throw RecordError(what + " must be a list of whole numbers");
+        codes.append(c.get<int>());
+    }
+    return codes;
+}
+
+AcArray<AcArray<int>> codeListsArg(const json& args, std::size_t i) {
+    const json& v = arg(args, i);
+    const std::string what = "argument " + std::to_string(i + 1);
+    AcArray<AcArray<int>> lists;
+    if (!v.is_array())
+        throw RecordError(what + " must be a list of lists of whole numbers");
+    for (const json& list : v)
+        lists.append(codesArg(list, what));
+    return lists;
 }
 
 json idsJson(const AcArray<AcDbObjectId>& ids) {
@@ -149,6 +179,51 @@ std::vector<std::pair<std::string, ScriptFunction>> drawingScriptFunctions() {
              Qvx_String name = textArg(a, 0), user;
              bool ok = gSectionTables.getUserName(name, user);
              return json::array({ok, toJson(name), toJson(user)});
+         }},
+        {"UpdateModule",
+         [](const json& a) {
+             Qvx_String tab = textArg(a, 0);
+             MacroData data = macroArg(a, 1);
+             bool ok = UpdateModule(tab, data, codesArg(arg(a, 2), "argument 3"), codesArg(arg(a, 3), "argument 4"));
+             return json::array({ok, toJson(tab), data.toJson(), arg(a, 2), arg(a, 3)});
+         }},
+        {"setAllToMacro",
+         [](const json& a) {
+             MacroData data = macroArg(a, 0);
+             bool ok = setAllToMacro(data, codeListsArg(a, 1), codeListsArg(a, 2));
+             return json::array({ok, data.toJson(), arg(a, 1), arg(a, 2)});
+         }},
+        {"UpdateAllFilterModified",
+         [](const json& a) {
+             MacroData data = macroArg(a, 0);
+             bool ok = UpdateAllFilterModified(data, boolArg(a, 1));
+             return json::array({ok, data.toJson(), arg(a, 1)});
+         }},
+        {"SelectOtherMacros",
+         [](const json& a) {
+             MacroData data = macroArg(a, 0);
+             bool ok = SelectOtherMacros(data);
+             return json::array({ok, data.toJson()});
+         }},
+        {"swapBlockRefs",
+         [](const json& a) {
+             MacroData data = macroArg(a, 0);
+             Qvx_String tab = textArg(a, 1), file = textArg(a, 2);
+             bool ok = swapBlockRefs(data, tab, file);
+             return json::array({ok, data.toJson(), toJson(tab), toJson(file)});
+         }},
+        {"GetMergedDiameters",
+         [](const json& a) {
+             MacroData data = macroArg(a, 0);
+             Qvx_String tab = textArg(a, 1);
+             AcArray<double> d;
+             bool ok = GetMergedDiameters(data, tab, d);
+             return json::array({ok, data.toJson(), toJson(tab), numbersJson(d)});
+         }},
+        {"HoldBusyFlag",
+         [](const json& a) {
+             holdBusyFlag(intArg(a, 0));
+             return json::array({nullptr, arg(a, 0)});
          }},
         {"clashInitDlgStarted",
          [](const json& a) {

@@ -2,7 +2,8 @@
 // through the control's call interface: fitting the column widths to the
 // texts of a 10,000-row grid, finding a text in the last of 100,000 cells,
 // and "Replace all" over 100,000 cells (the search and the rewrites, without
-// the closing message box). Each benchmark reports both times and the ratio.
+// the closing message box); and undoing and redoing that Replace all against
+// doing it. Each benchmark reports both times and the ratio.
 
 #include "BenchSupport.h"
 #include "platform/ui/Application.h"
@@ -101,6 +102,28 @@ void replaceAll(benchmark::State& state) {
     }
 }
 
+// Undo and redo take back and do again what the Replace all changed, so
+// they cost about what it did, whatever else the grid holds.
+void undoRedoReplaceAll(benchmark::State& state) {
+    GridHost host(10, 10000);
+    for (auto _ : state) {
+        fillProfiles(host.grid());
+        host.grid().clearUndo();
+        int changed = 0;
+        double peer = seconds([&] { changed = host.grid().replaceEverywhere(L"HEA", L"HEB HEA"); });
+        double undo = seconds([&] { host.grid().undo(); });
+        Qvx_String first;
+        host.grid().getValue(1, 1, first);
+        double redo = seconds([&] { host.grid().redo(); });
+        if (changed == 0 || first != L"HEA101" || host.grid().canRedo())
+            state.SkipWithError("the Replace all was not undone and redone");
+        state.counters["cells_changed"] = changed;
+        state.counters["undo_ms"] = undo * 1e3;
+        state.counters["redo_ms"] = redo * 1e3;
+        report(state, undo + redo, peer, "replace_all");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +132,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("find_text_100000_cells", findText)
         ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("replace_all_100000_cells", replaceAll)
+        ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("undo_and_redo_replace_all_100000_cells", undoRedoReplaceAll)
         ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -138,6 +138,8 @@ bool CDlgFindReplace::replaceNext(bool askWrap) {
     // cells as they are.
     if (!findNextMatch(askWrap) || !m_grid.getEditMode())
         return false;
+    // One step of the grid's undo history, after the search and its question.
+    TSpread::UndoStep step(m_grid);
     int col = 0, row = 0, start = 0, end = 0;
     m_grid.activeCell(col, row);
     m_grid.getEditSel(start, end);
@@ -164,7 +166,15 @@ bool CDlgFindReplace::replaceNext(bool askWrap) {
 }
 
 int CDlgFindReplace::replaceAll() {
-    const int count = m_grid.replaceEverywhere(itemText(kFindText), itemText(kReplaceText));
+    int count = 0;
+    {
+        // The rewrites and the changed mark are one step of the grid's undo
+        // history, closed before the message box waits for the user.
+        TSpread::UndoStep step(m_grid);
+        count = m_grid.replaceEverywhere(itemText(kFindText), itemText(kReplaceText));
+        if (count > 0)
+            m_grid.setChangedMark();
+    }
     const Qvx_String text = dialString(1147) + L" " + Qvx_String(count) + L" " + dialString(1148);
     ui::messageBox(this, text.str(), dialString(1149).str(), ui::mb::Ok | ui::mb::IconInformation);
     m_grid.setChangedMark();

@@ -188,6 +188,8 @@ bool editGridOptions(TSpread& grid) {
     const int oldColumns = dialog.columnCount, oldRows = dialog.rowCount;
     if (dialog.doModal(grid.window() ? grid.window()->topLevel() : nullptr) != ui::id::Ok)
         return false;
+    // What OK changes is one step of the grid's undo history.
+    TSpread::UndoStep step(grid);
     grid.setMaxCols(dialog.columnCount);
     grid.setMaxRows(dialog.rowCount);
     grid.setColWidthInPixels(kHeader, dialog.headerColumnWidth);

@@ -117,6 +117,7 @@ void Qvx_Spread::runMenuCommand(int commandIndex) {
 // ---- rows and columns --------------------------------------------------------------------------
 
 bool Qvx_Spread::insertRow(int row, bool askName, bool copyBelow) {
+    UndoStep step(*this);
     if (!isAttached() || row < 1 || row > rowCount() + 1)
         return false;
     setRowCount(rowCount() + 1);
@@ -131,6 +132,7 @@ bool Qvx_Spread::insertRow(int row, bool askName, bool copyBelow) {
 }
 
 bool Qvx_Spread::insertColumn(int column, bool askName, bool copyNext) {
+    UndoStep step(*this);
     if (!isAttached() || column < 1 || column > columnCount() + 1)
         return false;
     setColumnCount(columnCount() + 1, false);
@@ -145,6 +147,7 @@ bool Qvx_Spread::insertColumn(int column, bool askName, bool copyNext) {
 }
 
 bool Qvx_Spread::deleteRow(int row) {
+    UndoStep step(*this);
     if (!isAttached() || row < 1 || row > rowCount() || !TSpread::deleteRow(row))
         return false;
     setRowCount(rowCount() - 1);
@@ -153,6 +156,7 @@ bool Qvx_Spread::deleteRow(int row) {
 }
 
 bool Qvx_Spread::deleteColumn(int column) {
+    UndoStep step(*this);
     if (!isAttached() || column < 1 || column > columnCount() || !deleteCol(column))
         return false;
     setColumnCount(columnCount() - 1, false);
@@ -165,6 +169,7 @@ bool Qvx_Spread::insertRowAtActive(bool copyBelow) { return insertRow(activeRow(
 bool Qvx_Spread::deleteActiveRow() { return deleteRow(activeRow()); }
 
 bool Qvx_Spread::moveRows(int first, int last, int to) {
+    UndoStep step(*this);
     const int rows = rowCount();
     // Only data rows move: the header row (0) and rows beyond the count
     // are out of range, as is a destination outside the rows.
@@ -202,6 +207,7 @@ Qvx_String Qvx_Spread::promptHeaderName(bool forRow) {
 // ---- check boxes -----------------------------------------------------------------------------------
 
 bool Qvx_Spread::setSelectionChecks(bool ticked) {
+    UndoStep step(*this);
     if (!isAttached())
         return false;
     int c1 = 0, r1 = 0, c2 = 0, r2 = 0;

@@ -89,6 +89,7 @@ int Qvx_Spread::replaceEverywhere(const Qvx_String& what, const Qvx_String& with
     int count = 0;
     if (!isAttached())
         return count;
+    UndoStep step(*this);
     int col = 1, row = 1, foundCol = 0, foundRow = 0;
     // Going on from the next column visits every cell once, so a
     // replacement that contains the searched text ends all the same.

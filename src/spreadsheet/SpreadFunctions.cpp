@@ -138,6 +138,7 @@ void fitColumnsFixedList(TSpread& grid, const AcArray<int>& columns, const AcArr
 }
 
 bool addRowAfterActive(TSpread& grid) {
+    TSpread::UndoStep step(grid);
     int rows = 0;
     if (!grid.getMaxRows(rows))
         return false;
@@ -156,6 +157,7 @@ bool addRowAfterActive(TSpread& grid) {
 }
 
 bool removeActiveRow(TSpread& grid) {
+    TSpread::UndoStep step(grid);
     int rows = 0;
     if (!grid.getMaxRows(rows) || rows <= 0)
         return false;

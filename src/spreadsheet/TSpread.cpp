@@ -546,6 +546,30 @@ bool TSpread::clipboardPaste() {
     return grid::SSClipboardPaste(m_handle);
 }
 
+TSpread::UndoStep::UndoStep(TSpread& grid) : m_grid(grid.handle()) { grid::SSBeginUndoStep(m_grid); }
+
+TSpread::UndoStep::~UndoStep() { grid::SSEndUndoStep(m_grid); }
+
+bool TSpread::undo() {
+    return grid::SSUndo(m_handle);
+}
+
+bool TSpread::redo() {
+    return grid::SSRedo(m_handle);
+}
+
+bool TSpread::canUndo() const {
+    return grid::SSCanUndo(m_handle);
+}
+
+bool TSpread::canRedo() const {
+    return grid::SSCanRedo(m_handle);
+}
+
+bool TSpread::clearUndo() {
+    return grid::SSClearUndo(m_handle);
+}
+
 bool TSpread::setRefStyle(int style) {
     return grid::SSSetRefStyle(m_handle, style);
 }

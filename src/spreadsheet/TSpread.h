@@ -170,6 +170,25 @@ public:
     bool clipboardCopy();
     bool clipboardPaste();
 
+    // --- Undo and redo ---
+    // What changes while an UndoStep lives is one step of the grid's undo
+    // history, as the user's command it is (steps nest; the outer one counts).
+    class UndoStep {
+    public:
+        explicit UndoStep(TSpread& grid);
+        ~UndoStep();
+        UndoStep(const UndoStep&) = delete;
+        UndoStep& operator=(const UndoStep&) = delete;
+
+    private:
+        ui::WindowHandle m_grid;
+    };
+    bool undo();
+    bool redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    bool clearUndo();
+
     // --- Formulas and files ---
     bool setRefStyle(int style);
     bool getRefStyle(int& style) const;

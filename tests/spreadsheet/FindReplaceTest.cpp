@@ -181,6 +181,32 @@ TEST_F(FindReplaceTest, ReplaceAllEndsAndCountsEachCellOnce) {
     EXPECT_TRUE(grid->getBool(Qvx_Spread::kChangedMark));
 }
 
+// Replace and Replace all are steps of the grid's undo history: Ctrl+Z in
+// the grid takes them back one by one, with the changed mark.
+TEST_F(FindReplaceTest, ReplaceAndReplaceAllAreUndoneStepByStep) {
+    CDlgFindReplace& find = openFind(L"alpha", L"A");
+    grid->clearUndo();
+    press(find, CDlgFindReplace::kReplace);
+    ASSERT_EQ(cell(1, 1), L"A");
+    std::wstring report;
+    thenAnswer(report, ui::id::Ok);
+    press(find, CDlgFindReplace::kReplaceAll);
+    ASSERT_EQ(cell(3, 3), L"A A");
+    grid->window()->setFocus();
+    pressKey('Z', {false, true, false});
+    EXPECT_EQ(cell(3, 3), L"Alpha alpha");
+    EXPECT_EQ(cell(2, 2), L"alphabet");
+    EXPECT_EQ(cell(1, 1), L"A");
+    EXPECT_TRUE(grid->getBool(Qvx_Spread::kChangedMark));
+    pressKey('Z', {false, true, false});
+    EXPECT_EQ(cell(1, 1), L"alpha");
+    EXPECT_FALSE(grid->getBool(Qvx_Spread::kChangedMark));
+    pressKey('Y', {false, true, false});
+    pressKey('Y', {false, true, false});
+    EXPECT_EQ(cell(2, 2), L"Abet");
+    EXPECT_EQ(cell(3, 3), L"A A");
+}
+
 // Keys typed in the find window itself: Enter finds, F3 finds, F5 replaces.
 TEST_F(FindReplaceTest, KeysInTheWindowFindAndReplace) {
     CDlgFindReplace& find = openFind(L"alpha", L"A");

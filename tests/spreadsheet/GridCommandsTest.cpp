@@ -79,6 +79,60 @@ TEST_F(GridCommandsTest, DeletingTheLastRowKeepsAnActiveCellForTheNextCommands) 
     EXPECT_EQ(cell(1, 3), L"c1 r2");
 }
 
+// Ctrl+Z after deleting a row from the menu brings the row back with its
+// formulas, and the formulas elsewhere that read it; Ctrl+Y deletes it again.
+TEST_F(GridCommandsTest, UndoingADeletedRowBringsBackItsFormulas) {
+    Qvx_Spread& g = gridWithMenu({4, 5});
+    g.setBool(12, true); // formulas may be typed
+    g.setBool(7, true);  // and are calculated at once
+    typeInCell(2, 3, L"=A3&\"!\"");
+    typeInCell(3, 1, L"=B3");
+    g.setBool(Qvx_Spread::kChangedMark, false);
+    g.clearUndo();
+    clickCell(1, 3);
+    runQueued();
+    rightClickWithMenuOpen(1, 3, [&](ui::MenuWindow&) { thenChooseMenuEntry(1); });
+    ASSERT_EQ(g.rowCount(), 3);
+    ASSERT_EQ(cell(1, 3), L"c1 r4");
+    ASSERT_EQ(cell(3, 1), L"#REF!");
+    pressKey('Z', {false, true, false});
+    EXPECT_EQ(g.rowCount(), 4);
+    EXPECT_EQ(cell(2, 3, 1), L"A3&\"!\"");
+    EXPECT_EQ(cell(2, 3), L"c1 r3!");
+    EXPECT_EQ(cell(3, 1, 1), L"B3");
+    EXPECT_EQ(cell(3, 1), L"c1 r3!");
+    EXPECT_EQ(cell(1, 4), L"c1 r4");
+    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_EQ(g.activeRow(), 3);
+    pressKey('Y', {false, true, false});
+    EXPECT_EQ(g.rowCount(), 3);
+    EXPECT_EQ(cell(3, 1), L"#REF!");
+    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+}
+
+// Each line command is one step; undone in turn they give the grid back.
+TEST_F(GridCommandsTest, LineCommandsAreStepsOfTheirOwn) {
+    Qvx_Spread& g = gridWithMenu({4, 6});
+    g.clearUndo();
+    clickCell(2, 2);
+    runQueued();
+    rightClickWithMenuOpen(2, 2, [&](ui::MenuWindow&) { thenChooseMenuEntry(0); });
+    ASSERT_EQ(g.rowCount(), 5);
+    ASSERT_TRUE(g.moveActiveRowDown());
+    ASSERT_TRUE(g.insertColumn(1, false, true));
+    ASSERT_TRUE(g.deleteColumn(3));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(g.undo()) << i;
+    EXPECT_EQ(g.columnCount(), 3);
+    ASSERT_TRUE(g.undo());
+    EXPECT_EQ(g.rowCount(), 4);
+    EXPECT_FALSE(g.canUndo());
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(cell(c, r), L"c" + std::to_wstring(c) + L" r" + std::to_wstring(r));
+    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+}
+
 TEST_F(GridCommandsTest, EveryKindGivesItsEntryAndUnknownKindsNone) {
     gridWithMenu({2, 3, 4, 5, 6, 7, 8, 9, 0, 10, 1});
     std::vector<std::wstring> shown;

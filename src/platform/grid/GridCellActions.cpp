@@ -18,6 +18,23 @@ namespace {
 
 constexpr int kDropRows = 8;
 
+// One change of the user's as one step of the grid's undo history, with
+// what the notifications make the program change meanwhile. The window may
+// go away in a notification; the step then goes with its history.
+class UserStep {
+public:
+    explicit UserStep(GridWindow& view) : m_view(view.handle()) { view.beginUndoStep(); }
+    ~UserStep() {
+        if (GridWindow* view = gridWindowOf(m_view))
+            view->endUndoStep();
+    }
+    UserStep(const UserStep&) = delete;
+    UserStep& operator=(const UserStep&) = delete;
+
+private:
+    ui::WindowHandle m_view;
+};
+
 } // namespace
 
 GridCellActions::GridCellActions(GridWindow& view) : m_view(view), m_editor(std::make_unique<GridEditor>(view)) {}
@@ -26,10 +43,14 @@ GridCellActions::~GridCellActions() = default;
 
 void GridCellActions::createEditor() { m_editor->create(m_view); }
 
+bool GridCellActions::mayChangeAny() const {
+    const int mode = m_view.sheet().settings().setting(Setting::B).first;
+    return mode != 1 && mode != 3 && m_view.isEnabledOnScreen();
+}
+
 bool GridCellActions::canChange(int col, int row) const {
     const Sheet& sheet = m_view.sheet();
-    const int mode = sheet.settings().setting(Setting::B).first;
-    if (mode == 1 || mode == 3 || !m_view.isEnabledOnScreen())
+    if (!mayChangeAny())
         return false;
     if (col < 1 || row < 1 || col > sheet.columnCount() || row > sheet.rowCount())
         return false;
@@ -124,10 +145,15 @@ bool GridCellActions::commitEdit() {
         return true;
     const CellRef cell = *m_editCell;
     const std::wstring text = m_editor->model().text();
+    if (text == m_editStart) {
+        closeEditor();
+        return m_view.announce(notify::EditModeChanged, cell);
+    }
+    UserStep step(m_view);
     // Writing may recalculate, and a custom function may open a dialog that
     // takes the focus from the editor: that must not commit a second time.
-    bool taken = text == m_editStart;
-    if (!taken) {
+    bool taken = false;
+    {
         m_writingEdit = true;
         struct Done {
             bool& flag;
@@ -140,7 +166,7 @@ bool GridCellActions::commitEdit() {
     closeEditor();
     if (!m_view.announce(notify::EditModeChanged, cell))
         return false;
-    return text == m_editStart || m_view.announce(notify::ValueChanged, cell);
+    return m_view.announce(notify::ValueChanged, cell);
 }
 
 void GridCellActions::cancelUserEdit() {
@@ -215,6 +241,7 @@ bool GridCellActions::toggleCheck(CellRef cell) {
     const std::wstring old = sheet.text(cell.col, cell.row, ReadKind::Value);
     const int states = static_cast<int>(type.states);
     const int value = ((old == L"1" ? 1 : old == L"2" ? 2 : 0) + 1) % states;
+    UserStep step(m_view);
     if (!sheet.setValue(cell.col, cell.row, std::to_wstring(value)))
         return false;
     if (!m_view.announce(value == 0 ? notify::CheckClearedOrButton : notify::CheckTicked, cell))
@@ -300,6 +327,7 @@ bool GridCellActions::chooseComboItem(CellRef cell, int index) {
     const std::wstring value = std::to_wstring(index);
     if (sheet.text(cell.col, cell.row, ReadKind::Value) == value)
         return true;
+    UserStep step(m_view);
     if (!sheet.setValue(cell.col, cell.row, value))
         return false;
     if (!m_view.announce(notify::ComboSelChange, cell))
@@ -321,6 +349,7 @@ bool GridCellActions::clearSelected() {
             filled.push_back({c.col, row});
         return true;
     });
+    UserStep step(m_view);
     for (CellRef ref : filled) {
         // The tag is the program's, not content the user sees.
         const std::wstring tag = sheet.text(ref.col, ref.row, ReadKind::Tag);
@@ -360,9 +389,45 @@ bool GridCellActions::paste() {
             if (!canChange(c, r))
                 return false;
     closeEditor();
+    UserStep step(m_view);
     bool ok = ClipboardText::paste(sheet, target.col1, target.row1, text);
     m_view.announce(notify::ValueChanged, {target.col1, target.row1});
     return ok;
+}
+
+// --- Undo and redo ------------------------------------------------------------------
+
+bool GridCellActions::undo() {
+    if (!mayChangeAny())
+        return false;
+    if (m_editCell && m_editor->model().text() != m_editStart) {
+        m_editor->replaceText(m_editStart);
+        m_editor->setSel(static_cast<int>(m_editStart.size()), static_cast<int>(m_editStart.size()));
+        editorChanged(true);
+        return true;
+    }
+    if (m_editCell)
+        cancelUserEdit();
+    return m_view.undo() && announceUndone();
+}
+
+bool GridCellActions::redo() {
+    if (!mayChangeAny() || m_editCell)
+        return false;
+    return m_view.redo() && announceUndone();
+}
+
+// The cells changed again: a value change about the active cell, which
+// leaves the changed mark as the step put it back.
+bool GridCellActions::announceUndone() {
+    Sheet& sheet = m_view.sheet();
+    const bool changed = sheet.option(kOptChanged);
+    const auto active = m_view.activeCell();
+    ui::WindowHandle self = m_view.handle();
+    m_view.announce(notify::ValueChanged, active.value_or(CellRef{0, 0}));
+    if (self.get())
+        sheet.setOption(kOptChanged, changed);
+    return true;
 }
 
 } // namespace grid

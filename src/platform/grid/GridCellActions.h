@@ -1,9 +1,11 @@
 #pragma once
 // What the user does to the cells of a grid window: moving the active cell,
 // editing in place, ticking check boxes, pressing buttons, choosing combo
-// items, clearing and pasting, each followed by its notifications. The
-// input controller (GridInput) decides which action a key or click means;
-// the program's calls reach the same actions quietly through the window.
+// items, clearing and pasting, each followed by its notifications, and
+// undoing and redoing them. Each change is one step of the grid's undo
+// history, with what its notifications make the program change. The input
+// controller (GridInput) decides which action a key or click means; the
+// program's calls reach the same actions quietly through the window.
 
 #include "platform/base/Geometry.h"
 #include "platform/grid/CellRef.h"
@@ -83,7 +85,17 @@ public:
     bool copySelection() const;
     bool paste();
 
+    // Ctrl+Z: in edit mode the typing goes first (the editor's text back to
+    // the cell's), then the last step; Ctrl+Y redoes. Refused in the
+    // read-only modes and on a disabled grid. A step taken back or done
+    // again is announced as a value change, the changed mark staying as the
+    // step left it.
+    bool undo();
+    bool redo();
+
 private:
+    bool mayChangeAny() const;
+    bool announceUndone();
     std::wstring editableText(CellRef cell) const;
     base::Rect editorRect() const;
 

@@ -37,6 +37,12 @@ int stepKeyOf(int key) {
 
 bool isArrow(int key) { return key == ui::vk::Left || key == ui::vk::Right || key == ui::vk::Up || key == ui::vk::Down; }
 
+// Ctrl+Z undoes; Ctrl+Y and Ctrl+Shift+Z redo.
+bool isUndoKey(const ui::KeyEvent& e) { return e.mods.ctrl && !e.mods.alt && !e.mods.shift && e.key == 'Z'; }
+bool isRedoKey(const ui::KeyEvent& e) {
+    return e.mods.ctrl && !e.mods.alt && ((e.key == 'Y' && !e.mods.shift) || (e.key == 'Z' && e.mods.shift));
+}
+
 } // namespace
 
 GridInput::GridInput(GridWindow& view, GridCellActions& actions) : m_view(view), m_actions(actions) {}
@@ -63,6 +69,8 @@ bool GridInput::handleKey(const ui::KeyEvent& e) {
         return active && m_actions.dropCombo(*active);
     if (e.mods.ctrl && sheet.option(kOptClipboardKeys) && (e.key == 'C' || e.key == 'V'))
         return e.key == 'C' ? m_actions.copySelection() : m_actions.paste();
+    if (isUndoKey(e) || isRedoKey(e))
+        return isUndoKey(e) ? m_actions.undo() : m_actions.redo();
     if (e.key == ui::vk::Return)
         return enterMove();
     if (e.key == ui::vk::Tab && !sheet.option(kOptTabMoves))
@@ -87,6 +95,8 @@ bool GridInput::handleEditKey(const ui::KeyEvent& e) {
     default:
         break;
     }
+    if (isUndoKey(e))
+        return m_actions.undo() || true;
     if (keyMatches(kActionDropDown, e) || (e.key == ui::vk::Down && e.mods.alt))
         return m_actions.dropCombo(*m_actions.editCell()) || true;
     if (!isArrow(e.key) || !sheet.option(kOptArrowsLeaveEdit) || e.mods.shift)

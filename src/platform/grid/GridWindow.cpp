@@ -43,12 +43,14 @@ bool GridWindow::registerClass() {
 GridWindow::GridWindow() : m_actions(*this), m_input(*this, m_actions) {
     m_sheet.setTextMeasure(&m_measure);
     m_sheet.setListener(this);
+    m_sheet.setJournal(&m_history);
 }
 
 GridWindow::~GridWindow() {
     // The handlers below must run while this object is whole.
     if (isCreated())
         destroy();
+    m_sheet.setJournal(nullptr);
     m_sheet.setListener(nullptr);
     m_sheet.setTextMeasure(nullptr);
 }
@@ -322,6 +324,41 @@ bool GridWindow::announceActiveChange(std::optional<CellRef> from, CellRef to) {
 void GridWindow::onCommand(const ui::CommandEvent&) {
     // The grid's own notifications come back here after its hook saw them;
     // the editor's are the grid's business, which it learns directly.
+}
+
+// --- Undo ----------------------------------------------------------------------
+
+void GridWindow::beginUndoStep() { m_history.beginStep(currentSelection()); }
+
+bool GridWindow::endUndoStep() { return m_history.endStep(currentSelection()); }
+
+bool GridWindow::undo() { return replay(/*forward=*/false); }
+
+bool GridWindow::redo() { return replay(/*forward=*/true); }
+
+bool GridWindow::replay(bool forward) {
+    if (!(forward ? m_history.canRedo() : m_history.canUndo()))
+        return false;
+    m_actions.closeEditor();
+    m_actions.closeDrop(std::nullopt);
+    showSelection(*(forward ? m_history.redo() : m_history.undo()));
+    return true;
+}
+
+UndoSelection GridWindow::currentSelection() const {
+    return {activeCell(), m_sheet.selection().block, m_blockEnd};
+}
+
+// The selection of a step, as far as the sheet still has its cells.
+void GridWindow::showSelection(const UndoSelection& selection) {
+    SelectionState& sel = m_sheet.selection();
+    sel.active = selection.active;
+    sel.block = selection.block;
+    m_blockEnd = selection.blockEnd;
+    clampSelection();
+    if (auto active = activeCell())
+        ensureVisible(active->col, active->row);
+    repaint();
 }
 
 // --- Editing, clipboard, files -------------------------------------------------

@@ -19,6 +19,7 @@
 #include "platform/grid/Sheet.h"
 #include "platform/grid/SheetListener.h"
 #include "platform/grid/SpreadApi.h"
+#include "platform/grid/UndoHistory.h"
 #include "platform/ui/CellView.h"
 #include "platform/ui/Window.h"
 
@@ -85,6 +86,16 @@ public:
     // The clipboard, as the user's copy and paste do (GridCellActions).
     bool copySelection() const { return m_actions.copySelection(); }
     bool paste();
+
+    // The undo history. A step holds what changes between its begin and
+    // end (the user's cell actions make their own steps); undoing and redoing
+    // end an edit first and show the step's selection; false when there is
+    // nothing to undo or redo.
+    UndoHistory& history() { return m_history; }
+    void beginUndoStep();
+    bool endUndoStep();
+    bool undo();
+    bool redo();
 
     // Call after changing sheet().settings() directly (the model does not
     // report those): lays out and repaints.
@@ -182,10 +193,15 @@ private:
     void clampScroll();
     // Keeps the selection on the sheet after its counts changed.
     void clampSelection();
+    // Undoes (or, forward, redoes) a step of the history.
+    bool replay(bool forward);
+    UndoSelection currentSelection() const;
+    void showSelection(const UndoSelection& selection);
     // Scrolls back to the first row and column after the sheet was replaced.
     void showFromTheStart();
 
     Sheet m_sheet;
+    UndoHistory m_history{m_sheet};
     GridTextMeasure m_measure;
     GridCellActions m_actions;
     GridInput m_input;

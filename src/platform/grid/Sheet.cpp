@@ -5,8 +5,10 @@
 #include "platform/grid/FormulaPrinter.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/grid/ReferenceMap.h"
+#include "platform/grid/SheetEdits.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cwctype>
 
@@ -49,6 +51,7 @@ struct Sheet::Data {
     int cols = kDefaultColumns;
     const TextMeasure* measure = nullptr;
     SheetListener* listener = nullptr;
+    SheetJournal* journal = nullptr;
 };
 
 Sheet::Sheet() : m(std::make_unique<Data>()) {}
@@ -62,8 +65,12 @@ bool Sheet::swapContent(Sheet& other) {
     std::swap(m->engine.customFunctions(), other.m->engine.customFunctions());
     std::swap(m->measure, other.m->measure);
     std::swap(m->listener, other.m->listener);
+    std::swap(m->journal, other.m->journal);
     m->engine.setListener(m->listener);
     other.m->engine.setListener(other.m->listener);
+    for (Sheet* sheet : {this, &other})
+        if (sheet->m->journal)
+            sheet->m->journal->programChanged();
     layoutChanged();
     return true;
 }
@@ -115,6 +122,11 @@ std::vector<CellRef> Sheet::dropCells(const CellRange& range) {
 bool Sheet::setRowCount(int rows) {
     if (rows < 0 || rows > kMaxRows || (m->engine.busy() && rows < m->rows))
         return false;
+    if (rows != m->rows && keeping(true)) {
+        if (rows < m->rows)
+            noteLostLines(true, rows + 1, m->rows);
+        keep(std::make_unique<CountEdit>(*this, true));
+    }
     if (rows < m->rows) {
         CellRange gone{0, rows + 1, kMaxColumns, m->rows};
         std::vector<CellRef> dropped = dropCells(gone);
@@ -131,6 +143,11 @@ bool Sheet::setRowCount(int rows) {
 bool Sheet::setColumnCount(int cols) {
     if (cols < 0 || cols > kMaxColumns || (m->engine.busy() && cols < m->cols))
         return false;
+    if (cols != m->cols && keeping(true)) {
+        if (cols < m->cols)
+            noteLostLines(false, cols + 1, m->cols);
+        keep(std::make_unique<CountEdit>(*this, false));
+    }
     if (cols < m->cols) {
         CellRange gone{cols + 1, 0, m->cols, kMaxRows};
         std::vector<CellRef> dropped = dropCells(gone);
@@ -153,6 +170,8 @@ bool Sheet::storeText(int col, int row, std::string value) {
 bool Sheet::storeText(Cell* cell, int col, int row, std::string value) {
     if (!cell && value.empty())
         return true;
+    if (!cell || cell->formula != kNoFormula || cell->text != value)
+        noteCells({col, row, col, row}, true);
     if (!cell)
         cell = &m->cells.obtain(col, row, m->cols);
     if (cell->formula != kNoFormula) {
@@ -240,6 +259,7 @@ bool Sheet::setFormula(int col, int row, std::wstring_view formula) {
     std::string text = cellUtf8(formula);
     if (text.find_first_not_of(" =") == std::string::npos)
         return storeText(col, row, {});
+    noteCells({col, row, col, row}, true);
     if (!m->engine.setFormula(col, row, text))
         return false;
     cellsChanged({col, row, col, row});
@@ -251,6 +271,9 @@ bool Sheet::setTag(int col, int row, std::wstring_view tag) {
     row = normalizeIndex(row);
     if (!writable(col, row))
         return false;
+    const Cell* old = m->cells.find(col, row);
+    if (old ? !old->tag || *old->tag != base::toUtf8(tag) : !tag.empty())
+        noteCells({col, row, col, row}, true);
     if (tag.empty()) {
         if (Cell* cell = m->cells.find(col, row)) {
             cell->tag.reset();
@@ -353,8 +376,12 @@ bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
     CellRange range;
     if (!rangeFor(c1, r1, c2, r2, range) || (what & kClearAll) == 0)
         return false;
+    if (what & kClearFormats ? hasStoredCells(range) || !saveFormats(range).empty() : hasContent(range))
+        noteCells(range, true);
     if (what & kClearFormats) {
         bool allCols = c1 == kAll || c2 == kAll, allRows = r1 == kAll || r2 == kAll;
+        if ((allCols || allRows) && keeping(true))
+            keep(std::make_unique<LayersEdit>(*this));
         if (allCols || allRows)
             m->formats.clearLines(range, allCols, allRows);
         m->formats.clearCells(range);
@@ -388,10 +415,15 @@ bool Sheet::applyStyle(int c1, int r1, int c2, int r2, const CellStyle& patch) {
     CellRange range;
     if (!rangeFor(c1, r1, c2, r2, range))
         return false;
+    // Only a new type makes what the user changed earlier wrong to put back.
+    const CellRange touched{allCols ? 0 : range.col1, allRows ? 0 : range.row1, range.col2, range.row2};
+    noteCells(touched, patch.type.has_value());
+    if ((allCols || allRows) && keeping(patch.type.has_value()))
+        keep(std::make_unique<LayersEdit>(*this));
     m->formats.apply({allCols ? kAll : range.col1, allRows ? kAll : range.row1, allCols ? kAll : range.col2,
                       allRows ? kAll : range.row2},
                      patch);
-    cellsChanged({allCols ? 0 : range.col1, allRows ? 0 : range.row1, range.col2, range.row2});
+    cellsChanged(touched);
     return true;
 }
 
@@ -462,13 +494,19 @@ Border Sheet::borderAt(int col, int row) const {
 bool Sheet::addSpan(int col, int row, int numCols, int numRows) {
     col = normalizeIndex(col);
     row = normalizeIndex(row);
-    if (!writable(col, row) || !m->spans.add(col, row, numCols, numRows))
+    if (!writable(col, row))
+        return false;
+    noteSpans(true);
+    if (!m->spans.add(col, row, numCols, numRows))
         return false;
     layoutChanged();
     return true;
 }
 
 bool Sheet::removeSpan(int col, int row) {
+    if (!m->spans.find(normalizeIndex(col), normalizeIndex(row)))
+        return false;
+    noteSpans();
     if (!m->spans.remove(normalizeIndex(col), normalizeIndex(row)))
         return false;
     layoutChanged();
@@ -501,6 +539,8 @@ void Sheet::setListener(SheetListener* listener) {
     m->engine.setListener(listener);
 }
 
+void Sheet::setJournal(SheetJournal* journal) { m->journal = journal; }
+
 void Sheet::cellsChanged(const CellRange& area) const {
     if (m->listener)
         m->listener->cellsChanged(area);
@@ -527,6 +567,8 @@ bool Sheet::setLineSize(LineSizes& sizes, int count, int line, double units) {
     line = normalizeIndex(line);
     if (!(units >= 0 && units <= kMaxLineSize) || (line != kAll && (line < 0 || line > count)))
         return false;
+    if (keeping(false))
+        keep(std::make_unique<SizesEdit>(*this, &sizes == &m->heights));
     if (line == kAll) {
         sizes.clear();
         sizes.setDefault(units);
@@ -607,6 +649,8 @@ double Sheet::rowTextHeight(int row) const {
 bool Sheet::option(int number) const { return m->settings.option(number); }
 
 bool Sheet::setOption(int number, bool on) {
+    if (number >= 0 && number < 64 && m->settings.option(number) != on && keeping(false))
+        keep(std::make_unique<OptionEdit>(*this, number));
     if (!m->settings.setOption(number, on))
         return false;
     if (number == kOptAutoRecalc)
@@ -664,9 +708,17 @@ bool Sheet::insertLines(bool rows, int at, int count) {
     long long limit = rows ? kMaxRows : kMaxColumns;
     if (count < 1 || at < 1 || at > lines + 1 || lines + static_cast<long long>(count) > limit)
         return false;
-    if (!structural(rows ? ReferenceMap::insertRows(at, count) : ReferenceMap::insertColumns(at, count)))
+    const ReferenceMap map = rows ? ReferenceMap::insertRows(at, count) : ReferenceMap::insertColumns(at, count);
+    std::unique_ptr<LinesEdit> edit;
+    if (keeping(true)) {
+        noteSpans();
+        edit = std::make_unique<LinesEdit>(*this, map, LinesEdit::Op::Insert, rows, at, count, 0);
+    }
+    if (!structural(map))
         return false;
     lines += count;
+    if (edit)
+        keep(LinesEdit::finish(std::move(edit), *this));
     layoutChanged();
     return true;
 }
@@ -676,9 +728,17 @@ bool Sheet::deleteLines(bool rows, int at, int count) {
     if (count < 1 || at < 1 || at > lines)
         return false;
     count = std::min(count, lines - at + 1);
-    if (!structural(rows ? ReferenceMap::deleteRows(at, count) : ReferenceMap::deleteColumns(at, count)))
+    const ReferenceMap map = rows ? ReferenceMap::deleteRows(at, count) : ReferenceMap::deleteColumns(at, count);
+    std::unique_ptr<LinesEdit> edit;
+    if (keeping(true)) {
+        noteLostLines(rows, at, at + count - 1);
+        edit = std::make_unique<LinesEdit>(*this, map, LinesEdit::Op::Delete, rows, at, count, 0);
+    }
+    if (!structural(map))
         return false;
     lines -= count;
+    if (edit)
+        keep(LinesEdit::finish(std::move(edit), *this));
     layoutChanged();
     return true;
 }
@@ -689,8 +749,16 @@ bool Sheet::moveLines(bool rows, int first, int last, int to) {
         return false;
     if (to == first)
         return true;
-    if (!structural(rows ? ReferenceMap::moveRows(first, last, to) : ReferenceMap::moveColumns(first, last, to)))
+    const ReferenceMap map = rows ? ReferenceMap::moveRows(first, last, to) : ReferenceMap::moveColumns(first, last, to);
+    std::unique_ptr<LinesEdit> edit;
+    if (keeping(true)) {
+        noteSpans();
+        edit = std::make_unique<LinesEdit>(*this, map, LinesEdit::Op::Move, rows, first, last - first + 1, to);
+    }
+    if (!structural(map))
         return false;
+    if (edit)
+        keep(LinesEdit::finish(std::move(edit), *this));
     layoutChanged();
     return true;
 }
@@ -747,6 +815,8 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow, int 
         return true;
     });
     std::vector<CellRange> spans = spansAnchoredIn(src);
+    noteCells(dest, true);
+    noteSpans();
     // Readers of the target see what was there and what comes in.
     std::vector<CellRef> changed = dropCells(dest);
     if (height == 1)
@@ -778,6 +848,13 @@ bool Sheet::moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
     if (!blockTarget(c1, r1, c2, r2, toCol, toRow, 1, src, dest))
         return false;
     int dCol = dest.col1 - src.col1, dRow = dest.row1 - src.row1;
+    std::unique_ptr<FormulasEdit> formulas;
+    if (keeping(true)) {
+        noteCells(src, true);
+        noteCells(dest, true);
+        noteSpans();
+        formulas = std::make_unique<FormulasEdit>(*this, src, dest);
+    }
     auto moved = m->cells.extract(src);
     std::vector<CellRange> spans = spansAnchoredIn(src);
     m->spans.removeAnchoredIn(src);
@@ -793,6 +870,8 @@ bool Sheet::moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
     addSpansShifted(spans, dCol, dRow);
     layoutChanged();
     m->engine.applyMap(ReferenceMap::moveBlock(src, dest.col1, dest.row1));
+    if (formulas)
+        keep(FormulasEdit::finish(std::move(formulas), *this));
     return true;
 }
 
@@ -820,6 +899,177 @@ void Sheet::settle() const { m->engine.settle(); }
 bool Sheet::addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
                               unsigned flags) {
     return m->engine.customFunctions().add(name, minArgs, maxArgs, std::move(callback), flags);
+}
+
+// --- The undo history's journal --------------------------------------------
+
+bool Sheet::keeping(bool clears) const {
+    SheetJournal* journal = m->journal;
+    if (!journal)
+        return false;
+    if (journal->recording())
+        return true;
+    if (clears)
+        journal->programChanged();
+    return false;
+}
+
+void Sheet::keep(std::unique_ptr<SheetEdit> edit) const {
+    if (edit && m->journal)
+        m->journal->keep(std::move(edit));
+}
+
+void Sheet::noteCells(const CellRange& area, bool clears) {
+    if (!keeping(clears))
+        return;
+    auto* cells = dynamic_cast<CellsEdit*>(m->journal->lastKept());
+    if (area.col1 == area.col2 && area.row1 == area.row2 && cells && cells->addCell(*this, area.col1, area.row1))
+        return;
+    keep(std::make_unique<CellsEdit>(*this, area));
+}
+
+// Spans only move with lines and blocks when there are any.
+void Sheet::noteSpans(bool evenWithout) {
+    if ((evenWithout || !m->spans.all().empty()) && keeping(false))
+        keep(std::make_unique<SpansEdit>(*this));
+}
+
+// What goes with lines that are deleted or cut off: their cells (header
+// cells included) with their formats, and their line formats, sizes and
+// spans where they have any.
+void Sheet::noteLostLines(bool rows, int first, int last) {
+    const CellRange area = rows ? CellRange{0, first, m->cols, last} : CellRange{first, 0, last, m->rows};
+    if (auto cells = std::make_unique<CellsEdit>(*this, area); !cells->empty())
+        keep(std::move(cells));
+    const StyleRuns& layers = rows ? m->formats.rowLayers() : m->formats.columnLayers();
+    if (!layers.runs(first, last).empty())
+        keep(std::make_unique<LayersEdit>(*this));
+    const auto& sizes = (rows ? m->heights : m->widths).custom();
+    if (sizes.lower_bound(first) != sizes.upper_bound(last))
+        keep(std::make_unique<SizesEdit>(*this, rows));
+    noteSpans();
+}
+
+bool Sheet::hasStoredCells(const CellRange& area) const {
+    bool found = false;
+    m->cells.forEachIn(area, [&](int, const Cell&) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+bool Sheet::hasContent(const CellRange& area) const {
+    bool found = false;
+    m->cells.forEachIn(area, [&](int, const Cell& c) {
+        found = !c.text.empty() || c.formula != kNoFormula || c.tag;
+        return !found;
+    });
+    return found;
+}
+
+std::optional<SavedCell> Sheet::saveCell(int col, int row) const {
+    const Cell* c = m->cells.find(col, row);
+    if (!c)
+        return std::nullopt;
+    SavedCell s{c->col, row, c->text, {}, {}};
+    if (c->formula != kNoFormula)
+        s.formula = m->engine.formulaTextA1(c->formula);
+    if (c->tag)
+        s.tag = *c->tag;
+    return s;
+}
+
+std::vector<SavedCell> Sheet::saveCells(const CellRange& area) const {
+    std::vector<SavedCell> saved;
+    m->cells.forEachIn(area, [&](int row, const Cell& c) {
+        saved.push_back(*saveCell(c.col, row));
+        return true;
+    });
+    return saved;
+}
+
+namespace {
+
+std::vector<SavedRun> savedRuns(const StyleRuns& runs, int col, int first = 0, int last = INT_MAX) {
+    std::vector<SavedRun> saved;
+    for (const StyleRuns::Run& r : runs.runs(first, last))
+        saved.push_back({col, r.first, r.last, r.style});
+    return saved;
+}
+
+} // namespace
+
+std::vector<SavedRun> Sheet::saveFormats(const CellRange& area) const {
+    std::vector<SavedRun> saved;
+    const auto& columns = m->formats.cellLayers();
+    for (auto it = columns.lower_bound(area.col1); it != columns.end() && it->first <= area.col2; ++it)
+        for (SavedRun& run : savedRuns(it->second, it->first, area.row1, area.row2))
+            saved.push_back(run);
+    return saved;
+}
+
+void Sheet::restoreCells(const CellRange& area, const std::vector<SavedCell>& cells,
+                         const std::vector<SavedRun>& formats) {
+    std::vector<CellRef> changed;
+    for (auto& [ref, cell] : m->cells.extract(area)) {
+        if (cell.formula != kNoFormula)
+            m->engine.release(cell.formula);
+        changed.push_back(ref);
+    }
+    m->formats.clearCells(area);
+    for (const SavedRun& run : formats)
+        m->formats.setCellStyles(run.col, run.first, run.last, m->formats.style(run.style));
+    for (const SavedCell& s : cells) {
+        Cell& cell = m->cells.obtain(s.col, s.row, m->cols);
+        cell.text = s.text;
+        if (s.tag)
+            cell.tag = std::make_unique<std::string>(*s.tag);
+        changed.push_back({s.col, s.row});
+        // Installing the formula may move the row's cells, so the cell is
+        // looked up again for a formula the engine refused.
+        if (!s.formula.empty() && m->engine.setFormulaA1(s.col, s.row, s.formula))
+            continue;
+        m->cells.dropIfEmpty(s.col, s.row);
+    }
+    cellsChanged(area);
+    m->engine.cellsChanged(changed);
+    m->engine.calculateDue();
+}
+
+SavedLayers Sheet::saveLayers() const {
+    return {m->formats.sheetIndex(), savedRuns(m->formats.columnLayers(), 0), savedRuns(m->formats.rowLayers(), 0)};
+}
+
+void Sheet::restoreLayers(const SavedLayers& layers) {
+    FormatLayers& f = m->formats;
+    f.clearLines({}, /*allCols=*/true, /*allRows=*/true);
+    f.setSheetStyle(f.style(layers.sheet));
+    for (const SavedRun& run : layers.columns)
+        f.setColumnStyles(run.first, run.last, f.style(run.style));
+    for (const SavedRun& run : layers.rows)
+        f.setRowStyles(run.first, run.last, f.style(run.style));
+    cellsChanged({0, 0, m->cols, m->rows});
+}
+
+void Sheet::restoreSpans(const std::vector<CellRange>& spans) {
+    m->spans.clear();
+    for (const CellRange& s : spans)
+        m->spans.add(s.col1, s.row1, s.columns(), s.rows());
+    layoutChanged();
+}
+
+void Sheet::restoreLineSizes(bool rows, const LineSizes& sizes) {
+    (rows ? m->heights : m->widths) = sizes;
+    layoutChanged();
+}
+
+void Sheet::restoreFormula(int col, int row, const std::string& a1) {
+    if (a1.empty())
+        storeText(col, row, {});
+    else if (m->engine.setFormulaA1(col, row, a1))
+        cellsChanged({col, row, col, row});
+    m->engine.calculateDue();
 }
 
 // --- Parts -----------------------------------------------------------------

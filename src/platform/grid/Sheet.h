@@ -13,6 +13,7 @@
 #include "platform/grid/CustomFunctions.h"
 #include "platform/grid/FormatLayers.h"
 #include "platform/grid/FormulaEngine.h"
+#include "platform/grid/SheetJournal.h"
 #include "platform/grid/LineSizes.h"
 #include "platform/grid/SheetListener.h"
 #include "platform/grid/SheetSettings.h"
@@ -125,6 +126,9 @@ public:
     // The view's listener (null for none); it stays with the sheet across
     // loads, like the measure, and must outlive it or be removed first.
     void setListener(SheetListener* listener);
+    // The undo history's journal (null for none); it stays with the sheet
+    // like the listener, and hears of a load or reset as a program change.
+    void setJournal(SheetJournal* journal);
 
     // Options, settings, action keys, look.
     bool option(int number) const;
@@ -166,6 +170,24 @@ public:
     bool addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
                            unsigned flags);
 
+    // Exact copies of parts of the sheet and their return, for the edits an
+    // undo history keeps (SheetEdits.h). Restoring the cells of an area
+    // leaves it holding exactly the saved cells; the other calls put back
+    // the line and sheet formats, the spans and the line sizes as a whole.
+    std::optional<SavedCell> saveCell(int col, int row) const; // none for an empty cell
+    std::vector<SavedCell> saveCells(const CellRange& area) const;
+    std::vector<SavedRun> saveFormats(const CellRange& area) const;
+    // The area gets exactly the saved contents and own formats (all of them
+    // inside the area).
+    void restoreCells(const CellRange& area, const std::vector<SavedCell>& cells, const std::vector<SavedRun>& formats);
+    SavedLayers saveLayers() const;
+    void restoreLayers(const SavedLayers& layers);
+    void restoreSpans(const std::vector<CellRange>& spans);
+    void restoreLineSizes(bool rows, const LineSizes& sizes);
+    // A formula in A1 form back into a cell; empty text empties the cell's
+    // content.
+    void restoreFormula(int col, int row, const std::string& a1);
+
     // The pieces of the sheet, for the file format and the view.
     const CellStore& cells() const;
     const FormatLayers& formats() const;
@@ -201,6 +223,15 @@ private:
     const TextMeasure& measure() const;
     void cellsChanged(const CellRange& area) const;
     void layoutChanged() const;
+    // Before a change: true when the journal keeps the user's edits; a
+    // change of the program's that `clears` tells the journal so.
+    bool keeping(bool clears) const;
+    void keep(std::unique_ptr<SheetEdit> edit) const;
+    void noteCells(const CellRange& area, bool clears);
+    void noteLostLines(bool rows, int first, int last);
+    void noteSpans(bool evenWithout = false);
+    bool hasStoredCells(const CellRange& area) const;
+    bool hasContent(const CellRange& area) const;
 
     std::unique_ptr<Data> m;
 };

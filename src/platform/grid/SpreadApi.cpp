@@ -724,6 +724,42 @@ bool SSClipboardPaste(ui::WindowHandle h) {
     return withGrid(h, [](GridWindow& g) { return g.paste(); });
 }
 
+// --- Undo and redo ---------------------------------------------------------------
+
+bool SSBeginUndoStep(ui::WindowHandle h) {
+    return withGrid(h, [](GridWindow& g) {
+        g.beginUndoStep();
+        return true;
+    });
+}
+
+bool SSEndUndoStep(ui::WindowHandle h) {
+    return withGrid(h, [](GridWindow& g) { return g.endUndoStep(); });
+}
+
+bool SSUndo(ui::WindowHandle h) {
+    return withGrid(h, [](GridWindow& g) { return g.undo(); });
+}
+
+bool SSRedo(ui::WindowHandle h) {
+    return withGrid(h, [](GridWindow& g) { return g.redo(); });
+}
+
+bool SSCanUndo(ui::WindowHandle h) {
+    return withGrid(h, [](GridWindow& g) { return g.history().canUndo(); });
+}
+
+bool SSCanRedo(ui::WindowHandle h) {
+    return withGrid(h, [](GridWindow& g) { return g.history().canRedo(); });
+}
+
+bool SSClearUndo(ui::WindowHandle h) {
+    return withGrid(h, [](GridWindow& g) {
+        g.history().clear();
+        return true;
+    });
+}
+
 // --- Formulas and files --------------------------------------------------------
 
 bool SSSetRefStyle(ui::WindowHandle h, int style) {

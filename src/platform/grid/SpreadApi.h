@@ -236,6 +236,26 @@ bool SSGetNotifyOldCell(ui::WindowHandle h, int& col, int& row);
 bool SSClipboardCopy(ui::WindowHandle h);
 bool SSClipboardPaste(ui::WindowHandle h);
 
+// --- Undo and redo ---------------------------------------------------------------
+// Each grid keeps the user's changes as steps: what the user does to cells
+// (typing, Delete, paste, check boxes, combo boxes) is a step of its own, and
+// what a program does between SSBeginUndoStep and SSEndUndoStep (the pairs
+// nest; the outer pair makes the step) is one step, together with what the
+// grid's notifications make programs change meanwhile. The program's other
+// changes are not kept; one that changes content, a cell type or the lines
+// clears the history. Ctrl+Z undoes in the grid, Ctrl+Y and Ctrl+Shift+Z
+// redo. Undoing and redoing put back values, formulas, types, formats, lines,
+// the changed mark (option 30) and the step's selection.
+bool SSBeginUndoStep(ui::WindowHandle h);
+// False when no step is open.
+bool SSEndUndoStep(ui::WindowHandle h);
+// False when there is nothing to undo (redo).
+bool SSUndo(ui::WindowHandle h);
+bool SSRedo(ui::WindowHandle h);
+bool SSCanUndo(ui::WindowHandle h);
+bool SSCanRedo(ui::WindowHandle h);
+bool SSClearUndo(ui::WindowHandle h);
+
 // --- Formulas and files --------------------------------------------------------
 // 0 reads A1 and R1C1 and prints A1; 1 A1 only; 2 R1C1 only.
 bool SSSetRefStyle(ui::WindowHandle h, int style);

@@ -90,6 +90,11 @@ bool isSeparator(wchar_t c) {
     return c == L'/' || c == L'\\';
 }
 
+bool isFullPath(const Qvx_String& path) {
+    const std::wstring& text = path.str();
+    return (!text.empty() && isSeparator(text[0])) || (text.size() >= 2 && isAsciiLetter(text[0]) && text[1] == L':');
+}
+
 std::wstring normalizePath(const Qvx_String& path) {
     const std::wstring& text = path.str();
     if (text.size() >= 2 && isAsciiLetter(text[0]) && text[1] == L':') {

@@ -25,5 +25,7 @@ bool pathStartsWith(const Qvx_String& path, const Qvx_String& folder, bool match
 // folder ending in a separator: its own last separator style, else '\'.
 Qvx_String withTrailingSeparator(const Qvx_String& folder);
 bool isSeparator(wchar_t c);
+// A path that names its place itself: a drive ("c:...") or a leading separator.
+bool isFullPath(const Qvx_String& path);
 
 } // namespace core

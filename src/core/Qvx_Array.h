@@ -34,6 +34,27 @@ public:
     T& operator[](int index) { return *static_cast<T*>(item(index)); }
     const T& operator[](int index) const { return *static_cast<const T*>(item(index)); }
 
+    // Range-for over the entries, in order; adding or removing entries ends
+    // an iteration.
+    template <class V>
+    class Iterator {
+    public:
+        explicit Iterator(void* const* at) : m_at(at) {}
+        V& operator*() const { return *static_cast<V*>(*m_at); }
+        Iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+
+    private:
+        void* const* m_at;
+    };
+    Iterator<T> begin() { return Iterator<T>(firstItem()); }
+    Iterator<T> end() { return Iterator<T>(pastLastItem()); }
+    Iterator<const T> begin() const { return Iterator<const T>(firstItem()); }
+    Iterator<const T> end() const { return Iterator<const T>(pastLastItem()); }
+
     friend bool operator==(const Qvx_Array& a, const Qvx_Array& b) {
         if (a.length() != b.length())
             return false;

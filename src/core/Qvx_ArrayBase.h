@@ -31,6 +31,8 @@ protected:
 
     void* item(int index) const;
     void* itemOrNull(int index) const;
+    void* const* firstItem() const { return m_items.data(); }
+    void* const* pastLastItem() const { return m_items.data() + m_items.size(); }
     void appendCopy(const void* object);
     bool insertCopy(int index, const void* object);
     // Shrinks, destroying the surplus entries; growth is the template's.

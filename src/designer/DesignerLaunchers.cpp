@@ -8,8 +8,6 @@
 #include "module/LaunchScope.h"
 #include "module/LauncherTable.h"
 
-#include <cwctype>
-
 bool StartDlgDesigner(const Qvx_String& file) {
     module::LaunchScope scope;
     CDlgDesigner dialog;
@@ -29,9 +27,7 @@ namespace {
 // Scripts name layouts relative to the library folder, as their other paths are.
 Qvx_String scriptPath(const nlohmann::json& args, std::size_t index) {
     Qvx_String path = module::stringArgument(args, index);
-    bool absolute = (!path.isEmpty() && core::isSeparator(path[0])) ||
-                    (path.length() >= 2 && std::iswalpha(path[0]) && path[1] == L':');
-    return absolute || path.isEmpty() ? path : gSettings.libDir() + path;
+    return core::isFullPath(path) || path.isEmpty() ? path : gSettings.libDir() + path;
 }
 
 const module::LauncherEntry kStart{"StartDlgDesigner", [](const nlohmann::json& args) {

@@ -4,15 +4,13 @@
 
 namespace grid {
 
-Cell Cell::cloneWithoutFormula() const {
-    Cell copy(col);
-    copy.text = text;
-    if (tag)
-        copy.tag = std::make_unique<std::string>(*tag);
-    return copy;
-}
+std::string CellView::valueText() const { return isNumber ? formatNumber(number) : std::string(text); }
 
-bool Cell::number(double& out) const {
+bool CellView::numberValue(double& out) const {
+    if (isNumber) {
+        out = number;
+        return true;
+    }
     // Most texts are no numbers; the first character tells.
     if (text.empty())
         return false;
@@ -20,6 +18,15 @@ bool Cell::number(double& out) const {
     if (!(c >= '0' && c <= '9') && c != '-' && c != '+' && c != '.' && c != ' ' && c != '\t')
         return false;
     return parseNumber(text, out);
+}
+
+Cell Cell::of(const CellView& view) {
+    Cell cell(view.col);
+    cell.formula = view.formula;
+    cell.text = view.valueText();
+    if (view.tag)
+        cell.tag = *view.tag;
+    return cell;
 }
 
 } // namespace grid

@@ -95,12 +95,11 @@ bool FormulaEngine::install(int col, int row, std::string_view text, RefStyle st
     Formula code;
     if (!m_parser.parse(text, style, {col, row}, code))
         return false;
-    Cell& cell = m_cells.obtain(col, row);
-    if (cell.formula != kNoFormula)
-        release(cell.formula);
-    cell.setValueText({});
-    cell.formula = newRecord({col, row}, std::move(code));
-    std::vector<std::uint32_t> work{cell.formula};
+    if (const std::uint32_t old = m_cells.formulaAt(col, row); old != kNoFormula)
+        release(old);
+    const std::uint32_t id = newRecord({col, row}, std::move(code));
+    m_cells.setFormula(col, row, id);
+    std::vector<std::uint32_t> work{id};
     changed(work);
     return true;
 }
@@ -165,30 +164,30 @@ const Value& FormulaEngine::result(std::uint32_t id) const {
 }
 
 bool FormulaEngine::restoreResult(int col, int row, Value value) {
-    const Cell* cell = m_cells.find(col, row);
-    if (!cell || cell->formula == kNoFormula)
+    const std::uint32_t id = m_cells.formulaAt(col, row);
+    if (id == kNoFormula)
         return false;
-    m_records[cell->formula]->result = std::move(value);
+    m_records[id]->result = std::move(value);
     return true;
 }
 
-Value FormulaEngine::storedValue(const Cell& cell) const {
-    if (cell.formula != kNoFormula)
+Value FormulaEngine::storedValue(const CellView& cell) const {
+    if (cell.hasFormula())
         return m_records[cell.formula]->result;
-    if (double x = 0; cell.number(x))
+    if (double x = 0; cell.numberValue(x))
         return Value::fromNumber(x);
     if (cell.text.empty())
         return Value();
-    return Value::fromText(cell.text);
+    return Value::fromText(std::string(cell.text));
 }
 
 Value FormulaEngine::cellValue(int col, int row) const {
-    const Cell* cell = m_cells.find(col, row);
-    return cell ? storedValue(*cell) : Value();
+    CellView cell;
+    return m_cells.get(col, row, cell) ? storedValue(cell) : Value();
 }
 
 void FormulaEngine::visitRange(const CellRange& range, bool (*visit)(const Value&, void*), void* context) const {
-    m_cells.forEachIn(range, [&](int, const Cell& c) {
+    m_cells.forEachIn(range, [&](int, const CellView& c) {
         Value v = storedValue(c);
         return v.type == Value::Type::Empty || visit(v, context);
     });
@@ -254,10 +253,9 @@ bool FormulaEngine::recalcCell(int col, int row) {
         m_reentered = true;
         return false;
     }
-    const Cell* cell = m_cells.find(col, row);
-    if (!cell || cell->formula == kNoFormula)
+    const std::uint32_t id = m_cells.formulaAt(col, row);
+    if (id == kNoFormula)
         return true;
-    std::uint32_t id = cell->formula;
     Record& rec = *m_records[id];
     rec.dirty = false;
     std::vector<std::uint32_t> work{id}, newlyDirty;
@@ -349,27 +347,26 @@ void FormulaEngine::run(const std::vector<std::uint32_t>& roots) {
     }
 }
 
-void FormulaEngine::considerPrecedent(std::uint32_t id, const Cell& cell, std::vector<Frame>& stack) {
-    if (cell.formula == kNoFormula)
+void FormulaEngine::considerPrecedent(std::uint32_t id, std::uint32_t formula, std::vector<Frame>& stack) {
+    if (formula == kNoFormula)
         return;
-    const Record& precedent = *m_records[cell.formula];
+    const Record& precedent = *m_records[formula];
     if (!precedent.alive || !precedent.dirty)
         return;
     if (precedent.visiting)
         m_records[id]->circular = true;
     else
-        stack.push_back({cell.formula, false});
+        stack.push_back({formula, false});
 }
 
 void FormulaEngine::pushPrecedents(std::uint32_t id, std::vector<Frame>& stack) {
     const Formula& code = m_records[id]->code;
     for (const Token& t : code.code) {
         if (t.op == Op::Ref) {
-            if (const Cell* cell = m_cells.find(t.ref.col1, t.ref.row1))
-                considerPrecedent(id, *cell, stack);
+            considerPrecedent(id, m_cells.formulaAt(t.ref.col1, t.ref.row1), stack);
         } else if (t.op == Op::Range) {
-            static_cast<const CellStore&>(m_cells).forEachIn(t.ref, [&](int, const Cell& c) {
-                considerPrecedent(id, c, stack);
+            m_cells.forEachIn(t.ref, [&](int, const CellView& c) {
+                considerPrecedent(id, c.formula, stack);
                 return true;
             });
         }

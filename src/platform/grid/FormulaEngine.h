@@ -129,12 +129,12 @@ private:
     bool calculate(std::vector<std::uint32_t> roots);
     void run(const std::vector<std::uint32_t>& roots);
     void pushPrecedents(std::uint32_t id, std::vector<Frame>& stack);
-    void considerPrecedent(std::uint32_t id, const Cell& cell, std::vector<Frame>& stack);
+    void considerPrecedent(std::uint32_t id, std::uint32_t formula, std::vector<Frame>& stack);
     void compute(std::uint32_t id);
     void rebuildDependencies();
     void releaseGraveyard();
     void visitRange(const CellRange& range, bool (*visit)(const Value&, void*), void* context) const override;
-    Value storedValue(const Cell& cell) const;
+    Value storedValue(const CellView& cell) const;
 
     CellStore& m_cells;
     CustomFunctions m_functions;

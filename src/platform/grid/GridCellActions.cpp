@@ -344,8 +344,8 @@ bool GridCellActions::clearSelected() {
     if (block.isEmpty())
         return false;
     std::vector<CellRef> filled;
-    sheet.cells().forEachIn(block, [&](int row, const Cell& c) {
-        if ((!c.text.empty() || c.formula != kNoFormula) && canChange(c.col, row))
+    sheet.cells().forEachIn(block, [&](int row, const CellView& c) {
+        if (c.hasContent() && canChange(c.col, row))
             filled.push_back({c.col, row});
         return true;
     });

@@ -54,7 +54,7 @@ struct Sheet::Data {
     SheetJournal* journal = nullptr;
 };
 
-Sheet::Sheet() : m(std::make_unique<Data>()) {}
+Sheet::Sheet() : m(std::make_unique<Data>()) { m->cells.setRowLength(m->cols); }
 
 Sheet::~Sheet() = default;
 
@@ -157,30 +157,24 @@ bool Sheet::setColumnCount(int cols) {
         m->engine.cellsChanged(dropped);
     }
     m->cols = cols;
+    m->cells.setRowLength(cols);
     layoutChanged();
     return true;
 }
 
 // --- Content ---------------------------------------------------------------
 
-bool Sheet::storeText(int col, int row, std::string value) {
-    return storeText(m->cells.find(col, row), col, row, std::move(value));
-}
-
-bool Sheet::storeText(Cell* cell, int col, int row, std::string value) {
-    if (!cell && value.empty())
+bool Sheet::storeText(int col, int row, std::string_view value) {
+    CellView cell;
+    const bool stored = m->cells.get(col, row, cell);
+    if (!stored && value.empty())
         return true;
-    if (!cell || cell->formula != kNoFormula || cell->text != value)
+    const std::uint32_t formula = stored ? cell.formula : kNoFormula;
+    if (!stored || formula != kNoFormula || cell.valueText() != value)
         noteCells({col, row, col, row}, true);
-    if (!cell)
-        cell = &m->cells.obtain(col, row, m->cols);
-    if (cell->formula != kNoFormula) {
-        m->engine.release(cell->formula);
-        cell->formula = kNoFormula;
-    }
-    cell->setValueText(std::move(value));
-    if (cell->isEmpty())
-        m->cells.erase(col, row);
+    if (formula != kNoFormula)
+        m->engine.release(formula);
+    m->cells.setValue(col, row, value);
     cellsChanged({col, row, col, row});
     m->engine.cellChanged(col, row);
     return true;
@@ -237,12 +231,11 @@ bool Sheet::setText(int col, int row, std::wstring_view text) {
     if (option(kOptFormulaEntry) && text.size() > 1 && text.front() == L'=')
         return setFormula(col, row, text);
     std::string value;
-    Cell* cell = m->cells.find(col, row);
     const CellStyle* typed = m->formats.resolve(StyleProperty::Type, col, row);
     static const CellType kDefaultType;
     if (!convertTyped(typed ? *typed->type : kDefaultType, text, value))
         return false;
-    return storeText(cell, col, row, std::move(value));
+    return storeText(col, row, value);
 }
 
 bool Sheet::setValue(int col, int row, std::wstring_view value) {
@@ -271,34 +264,29 @@ bool Sheet::setTag(int col, int row, std::wstring_view tag) {
     row = normalizeIndex(row);
     if (!writable(col, row))
         return false;
-    const Cell* old = m->cells.find(col, row);
-    if (old ? !old->tag || *old->tag != base::toUtf8(tag) : !tag.empty())
+    CellView old;
+    const bool stored = m->cells.get(col, row, old);
+    const std::string text = base::toUtf8(tag);
+    if (stored ? !old.tag || *old.tag != text : !tag.empty())
         noteCells({col, row, col, row}, true);
-    if (tag.empty()) {
-        if (Cell* cell = m->cells.find(col, row)) {
-            cell->tag.reset();
-            m->cells.dropIfEmpty(col, row);
-        }
-        return true;
-    }
-    m->cells.obtain(col, row, m->cols).tag = std::make_unique<std::string>(base::toUtf8(tag));
+    m->cells.setTag(col, row, text);
     return true;
 }
 
 std::string Sheet::valueText(int col, int row) const {
     m->engine.settle();
-    const Cell* cell = m->cells.find(col, row);
-    if (!cell)
+    CellView cell;
+    if (!m->cells.get(col, row, cell))
         return {};
-    if (cell->formula != kNoFormula)
-        return m->engine.result(cell->formula).toText();
-    return cell->text;
+    if (cell.hasFormula())
+        return m->engine.result(cell.formula).toText();
+    return cell.valueText();
 }
 
 std::string Sheet::shownText(int col, int row) const {
     m->engine.settle();
-    const Cell* cell = m->cells.find(col, row);
-    if (!cell || (cell->text.empty() && cell->formula == kNoFormula)) {
+    CellView cell;
+    if (!m->cells.get(col, row, cell) || !cell.hasContent()) {
         if (row == 0 && col > 0)
             return FormulaPrinter::columnName(col);
         if (col == 0 && row > 0)
@@ -306,18 +294,18 @@ std::string Sheet::shownText(int col, int row) const {
         return {};
     }
     CellType type = typeAt(col, row);
-    Value value = cell->formula != kNoFormula ? m->engine.result(cell->formula) : m->engine.cellValue(col, row);
+    Value value = cell.hasFormula() ? m->engine.result(cell.formula) : m->engine.cellValue(col, row);
     if (type.kind == CellKind::Number && value.type == Value::Type::Number)
         return NumberFormat::fixed(value.number, type.decimals, type.separator, type.style & kNumberPercent);
-    if (type.kind == CellKind::Combo && !type.isEditableCombo() && cell->formula == kNoFormula) {
+    if (type.kind == CellKind::Combo && !type.isEditableCombo() && !cell.hasFormula()) {
         double index = -1;
-        if (parseNumber(cell->text, index) && index >= 0 && index < type.items.size() && index == std::trunc(index))
+        if (cell.numberValue(index) && index >= 0 && index < type.items.size() && index == std::trunc(index))
             return base::toUtf8(type.items[static_cast<std::size_t>(index)]);
         return {};
     }
     // Only a number type formats a stored number; other cells show their
     // text as it was written ("007" stays "007").
-    return cell->formula != kNoFormula ? value.toText() : cell->text;
+    return cell.hasFormula() ? value.toText() : cell.valueText();
 }
 
 bool Sheet::read(int col, int row, ReadKind kind, std::wstring& out) const {
@@ -326,18 +314,19 @@ bool Sheet::read(int col, int row, ReadKind kind, std::wstring& out) const {
     out.clear();
     if (!readable(col, row))
         return false;
-    const Cell* cell = m->cells.find(col, row);
+    CellView cell;
+    const bool stored = m->cells.get(col, row, cell);
     switch (kind) {
     case ReadKind::Text:
         out = base::fromUtf8(shownText(col, row));
         return true;
     case ReadKind::Formula:
-        if (cell && cell->formula != kNoFormula)
-            out = base::fromUtf8(m->engine.formulaText(cell->formula));
+        if (stored && cell.hasFormula())
+            out = base::fromUtf8(m->engine.formulaText(cell.formula));
         return true;
     case ReadKind::Tag:
-        if (cell && cell->tag)
-            out = base::fromUtf8(*cell->tag);
+        if (stored && cell.tag)
+            out = base::fromUtf8(*cell.tag);
         return true;
     case ReadKind::Value:
         out = base::fromUtf8(valueText(col, row));
@@ -386,23 +375,17 @@ bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
             m->formats.clearLines(range, allCols, allRows);
         m->formats.clearCells(range);
     }
-    std::vector<CellRef> emptied, cleared;
-    m->cells.forEachIn(range, [&](int row, Cell& c) {
-        if ((what & kClearContent) && (c.formula != kNoFormula || !c.text.empty()))
-            cleared.push_back({c.col, row});
-        if (what & kClearContent) {
-            if (c.formula != kNoFormula)
-                m->engine.release(c.formula);
-            c.formula = kNoFormula;
-            c.setValueText({});
-            c.tag.reset();
+    // Content is the whole cell (value, formula and tag): formats are kept
+    // apart.
+    std::vector<CellRef> cleared;
+    if (what & kClearContent) {
+        for (auto& [ref, cell] : m->cells.extract(range)) {
+            if (cell.formula != kNoFormula)
+                m->engine.release(cell.formula);
+            if (cell.formula != kNoFormula || !cell.text.empty())
+                cleared.push_back(ref);
         }
-        if (c.isEmpty())
-            emptied.push_back({c.col, row});
-        return true;
-    });
-    for (CellRef ref : emptied)
-        m->cells.erase(ref.col, ref.row);
+    }
     cellsChanged(range);
     m->engine.cellsChanged(cleared);
     return true;
@@ -629,7 +612,7 @@ double Sheet::cellTextHeight(int col, int row) const {
 double Sheet::columnTextWidth(int col) const {
     col = normalizeIndex(col);
     double widest = 0;
-    m->cells.forEachIn({col, 1, col, m->rows}, [&](int row, const Cell&) {
+    m->cells.forEachIn({col, 1, col, m->rows}, [&](int row, const CellView&) {
         widest = std::max(widest, cellTextWidth(col, row));
         return true;
     });
@@ -809,11 +792,12 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow, int 
         std::optional<Formula> code;
     };
     std::vector<Source> sources;
-    m->cells.forEachIn(src, [&](int row, const Cell& c) {
-        std::optional<Formula> code;
-        if (c.formula != kNoFormula)
-            code = m->engine.code(c.formula);
-        sources.push_back({{c.col, row}, c.cloneWithoutFormula(), std::move(code)});
+    m->cells.forEachIn(src, [&](int row, const CellView& c) {
+        Source source{{c.col, row}, Cell::of(c), std::nullopt};
+        if (c.hasFormula())
+            source.code = m->engine.code(c.formula);
+        source.cell.formula = kNoFormula;
+        sources.push_back(std::move(source));
         return true;
     });
     std::vector<CellRange> spans = spansAnchoredIn(src);
@@ -829,11 +813,9 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow, int 
             m->formats.copyCells(src, dest.col1, dest.row1 + k * height);
         for (const Source& source : sources) {
             const CellRef at{source.at.col + dCol, source.at.row + shift};
-            Cell& cell = m->cells.obtain(at.col, at.row, m->cols);
-            cell = source.cell.cloneWithoutFormula();
-            cell.col = at.col;
+            m->cells.put(at.col, at.row, source.cell);
             if (source.code)
-                cell.formula = m->engine.adoptShifted(*source.code, dCol, shift, at);
+                m->cells.setFormula(at.col, at.row, m->engine.adoptShifted(*source.code, dCol, shift, at));
             changed.push_back(at);
         }
         addSpansShifted(spans, dCol, shift);
@@ -865,10 +847,8 @@ bool Sheet::moveBlock(int c1, int r1, int c2, int r2, int toCol, int toRow) {
     for (auto& [ref, cell] : m->cells.extract(dest))
         if (cell.formula != kNoFormula)
             m->engine.release(cell.formula);
-    for (auto& [ref, cell] : moved) {
-        cell.col = ref.col + dCol;
-        m->cells.obtain(ref.col + dCol, ref.row + dRow, m->cols) = std::move(cell);
-    }
+    for (auto& [ref, cell] : moved)
+        m->cells.put(ref.col + dCol, ref.row + dRow, cell);
     addSpansShifted(spans, dCol, dRow);
     layoutChanged();
     m->engine.applyMap(ReferenceMap::moveBlock(src, dest.col1, dest.row1));
@@ -954,7 +934,7 @@ void Sheet::noteLostLines(bool rows, int first, int last) {
 
 bool Sheet::hasStoredCells(const CellRange& area) const {
     bool found = false;
-    m->cells.forEachIn(area, [&](int, const Cell&) {
+    m->cells.forEachIn(area, [&](int, const CellView&) {
         found = true;
         return false;
     });
@@ -963,28 +943,28 @@ bool Sheet::hasStoredCells(const CellRange& area) const {
 
 bool Sheet::hasContent(const CellRange& area) const {
     bool found = false;
-    m->cells.forEachIn(area, [&](int, const Cell& c) {
-        found = !c.text.empty() || c.formula != kNoFormula || c.tag;
+    m->cells.forEachIn(area, [&](int, const CellView& c) {
+        found = c.hasContent() || c.tag;
         return !found;
     });
     return found;
 }
 
 std::optional<SavedCell> Sheet::saveCell(int col, int row) const {
-    const Cell* c = m->cells.find(col, row);
-    if (!c)
+    CellView c;
+    if (!m->cells.get(col, row, c))
         return std::nullopt;
-    SavedCell s{c->col, row, c->text, {}, {}};
-    if (c->formula != kNoFormula)
-        s.formula = m->engine.formulaTextA1(c->formula);
-    if (c->tag)
-        s.tag = *c->tag;
+    SavedCell s{c.col, row, c.valueText(), {}, {}};
+    if (c.hasFormula())
+        s.formula = m->engine.formulaTextA1(c.formula);
+    if (c.tag)
+        s.tag = *c.tag;
     return s;
 }
 
 std::vector<SavedCell> Sheet::saveCells(const CellRange& area) const {
     std::vector<SavedCell> saved;
-    m->cells.forEachIn(area, [&](int row, const Cell& c) {
+    m->cells.forEachIn(area, [&](int row, const CellView& c) {
         saved.push_back(*saveCell(c.col, row));
         return true;
     });
@@ -1023,16 +1003,14 @@ void Sheet::restoreCells(const CellRange& area, const std::vector<SavedCell>& ce
     for (const SavedRun& run : formats)
         m->formats.setCellStyles(run.col, run.first, run.last, m->formats.style(run.style));
     for (const SavedCell& s : cells) {
-        Cell& cell = m->cells.obtain(s.col, s.row, m->cols);
+        Cell cell(s.col);
         cell.text = s.text;
-        if (s.tag)
-            cell.tag = std::make_unique<std::string>(*s.tag);
+        cell.tag = s.tag;
+        m->cells.put(s.col, s.row, cell);
         changed.push_back({s.col, s.row});
-        // Installing the formula may move the row's cells, so the cell is
-        // looked up again for a formula the engine refused.
-        if (!s.formula.empty() && m->engine.setFormulaA1(s.col, s.row, s.formula))
-            continue;
-        m->cells.dropIfEmpty(s.col, s.row);
+        // A formula the engine refuses leaves the cell with its text and tag.
+        if (!s.formula.empty())
+            m->engine.setFormulaA1(s.col, s.row, s.formula);
     }
     cellsChanged(area);
     m->engine.cellsChanged(changed);

@@ -214,8 +214,7 @@ private:
                      CellRange& dest) const;
     std::vector<CellRange> spansAnchoredIn(const CellRange& range) const;
     void addSpansShifted(const std::vector<CellRange>& spans, int dCol, int dRow);
-    bool storeText(int col, int row, std::string value);
-    bool storeText(Cell* cell, int col, int row, std::string value);
+    bool storeText(int col, int row, std::string_view value);
     bool convertTyped(const CellType& type, std::wstring_view text, std::string& out) const;
     std::string shownText(int col, int row) const;
     std::string valueText(int col, int row) const;

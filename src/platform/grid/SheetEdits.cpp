@@ -13,20 +13,14 @@ std::size_t savedBytes(const SavedCell& c) {
 
 bool isSingleCell(const CellRange& area) { return area.col1 == area.col2 && area.row1 == area.row2; }
 
-// The formula of a stored cell, or null.
-const Cell* formulaCell(const Sheet& sheet, int col, int row) {
-    const Cell* cell = sheet.cells().find(col, row);
-    return cell && cell->formula != kNoFormula ? cell : nullptr;
-}
-
 std::string formulaA1(const Sheet& sheet, CellRef at) {
-    const Cell* cell = formulaCell(sheet, at.col, at.row);
-    return cell ? sheet.formulas().formulaTextA1(cell->formula) : std::string();
+    const std::uint32_t formula = sheet.cells().formulaAt(at.col, at.row);
+    return formula != kNoFormula ? sheet.formulas().formulaTextA1(formula) : std::string();
 }
 
 // The formula's R1C1 form: relative references as offsets from its cell.
-std::string formulaR1C1(const Sheet& sheet, const Cell& cell, CellRef at) {
-    return FormulaPrinter(RefStyle::R1C1, at).print(sheet.formulas().code(cell.formula));
+std::string formulaR1C1(const Sheet& sheet, std::uint32_t formula, CellRef at) {
+    return FormulaPrinter(RefStyle::R1C1, at).print(sheet.formulas().code(formula));
 }
 
 // Takes from `saved`, from position `next` on, the entries that lie in the area.
@@ -150,8 +144,8 @@ void CountEdit::exchange(Sheet& sheet) {
 FormulasEdit::FormulasEdit(const Sheet& sheet, const CellRange& from, const CellRange& to) {
     if (sheet.formulas().formulaCount() == 0)
         return;
-    sheet.cells().forEachIn({0, 0, sheet.columnCount(), sheet.rowCount()}, [&](int row, const Cell& c) {
-        if (c.formula != kNoFormula && !from.contains(c.col, row) && !to.contains(c.col, row))
+    sheet.cells().forEachIn({0, 0, sheet.columnCount(), sheet.rowCount()}, [&](int row, const CellView& c) {
+        if (c.hasFormula() && !from.contains(c.col, row) && !to.contains(c.col, row))
             m_formulas.push_back({{c.col, row}, sheet.formulas().formulaTextA1(c.formula)});
         return true;
     });
@@ -186,9 +180,10 @@ LinesEdit::LinesEdit(const Sheet& sheet, const ReferenceMap& map, Op op, bool ro
     : m_map(map), m_op(op), m_rows(rows), m_at(at), m_count(count), m_to(to) {
     if (sheet.formulas().formulaCount() == 0)
         return;
-    sheet.cells().forEachIn({0, 0, sheet.columnCount(), sheet.rowCount()}, [&](int row, const Cell& c) {
-        if (c.formula != kNoFormula)
-            m_before.push_back({{c.col, row}, sheet.formulas().formulaTextA1(c.formula), formulaR1C1(sheet, c, {c.col, row})});
+    sheet.cells().forEachIn({0, 0, sheet.columnCount(), sheet.rowCount()}, [&](int row, const CellView& c) {
+        if (c.hasFormula())
+            m_before.push_back({{c.col, row}, sheet.formulas().formulaTextA1(c.formula),
+                                formulaR1C1(sheet, c.formula, {c.col, row})});
         return true;
     });
 }
@@ -201,8 +196,8 @@ std::unique_ptr<SheetEdit> LinesEdit::finish(std::unique_ptr<LinesEdit> edit, co
         int col = b.at.col, row = b.at.row;
         if (!edit->m_map.mapCell(col, row))
             continue;
-        const Cell* now = formulaCell(sheet, col, row);
-        if (!now || formulaR1C1(sheet, *now, {col, row}) != b.r1c1)
+        const std::uint32_t now = sheet.cells().formulaAt(col, row);
+        if (now == kNoFormula || formulaR1C1(sheet, now, {col, row}) != b.r1c1)
             edit->m_kept.push_back({b.at, std::move(b.a1)});
     }
     edit->m_before = {};

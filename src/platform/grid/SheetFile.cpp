@@ -156,10 +156,12 @@ void Writer::sizes() {
 
 void Writer::cells() {
     const FormulaEngine& engine = m_sheet.formulas();
-    m_sheet.cells().forEachIn({0, 0, kMaxColumns, kMaxRows}, [&](int row, const Cell& cell) {
+    m_sheet.cells().forEachIn({0, 0, kMaxColumns, kMaxRows}, [&](int row, const CellView& cell) {
         m_out << "cell " << cell.col << " " << row;
-        if (cell.formula != kNoFormula)
+        if (cell.hasFormula())
             m_out << " f " << quote(engine.formulaTextA1(cell.formula)) << resultField(engine.result(cell.formula));
+        else if (cell.isNumber)
+            m_out << " v \"" << formatNumber(cell.number) << '"';
         else if (!cell.text.empty())
             m_out << " v " << quote(cell.text);
         if (cell.tag)

@@ -270,8 +270,8 @@ bool SSGetDataCnt(ui::WindowHandle h, int& cols, int& rows) {
     return withSheet(h, [&](Sheet& s) {
         cols = rows = 0;
         const CellRange all{1, 1, s.columnCount(), s.rowCount()};
-        s.cells().forEachIn(all, [&](int row, const Cell& cell) {
-            if (!cell.text.empty() || cell.formula != kNoFormula) {
+        s.cells().forEachIn(all, [&](int row, const CellView& cell) {
+            if (cell.hasContent()) {
                 cols = std::max(cols, cell.col);
                 rows = std::max(rows, row);
             }

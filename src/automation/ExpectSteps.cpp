@@ -4,6 +4,7 @@
 #include "automation/ControlItems.h"
 #include "automation/StepContext.h"
 #include "automation/StepTable.h"
+#include "platform/base/PathLookup.h"
 #include "platform/base/Text.h"
 #include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <fstream>
 #include <sstream>
 
@@ -137,36 +137,11 @@ void expectPrint(StepContext& c, const Step& s) {
     c.printOffset += base::fromUtf8(prefix).size();
 }
 
-std::wstring folded(const std::filesystem::path& name) {
-    std::wstring w = base::fromUtf8(name.string());
-    for (wchar_t& ch : w)
-        ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
-    return w;
-}
-
-// The file a script names: a component that does not exist with the exact
-// case is found without regard to case, as the library's file services do.
-std::filesystem::path findFile(const std::filesystem::path& start, const std::filesystem::path& relative) {
-    std::filesystem::path p = start;
-    for (const auto& part : relative) {
-        std::error_code ec;
-        std::filesystem::path next = p / part;
-        if (!std::filesystem::exists(next, ec))
-            for (const auto& entry : std::filesystem::directory_iterator(p, ec))
-                if (folded(entry.path().filename()) == folded(part)) {
-                    next = entry.path();
-                    break;
-                }
-        p = next;
-    }
-    return p;
-}
-
 void expectFile(StepContext& c, const Step& s) {
     std::string text = s.text(1);
     std::replace(text.begin(), text.end(), '\\', '/');
     std::filesystem::path p = text;
-    p = findFile(p.is_relative() ? c.options().libraryDir : p.root_path(), p.relative_path());
+    p = base::lookUpFolded(p.is_relative() ? c.options().libraryDir : p.root_path(), p.relative_path());
     std::ifstream in(p, std::ios::binary);
     if (!in)
         c.expected(s, "a file " + p.string(), "there is none");

@@ -1,7 +1,7 @@
 #include "core/FileNameCheck.h"
 
-#include "core/CaseFold.h"
 #include "core/Texts.h"
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
@@ -18,7 +18,7 @@ FileNameWarning& currentWarning() {
 }
 
 bool isDeviceName(const std::wstring& name) {
-    std::wstring stem = upperCase(name.substr(0, name.find(L'.')));
+    std::wstring stem = base::upperCase(name.substr(0, name.find(L'.')));
     while (!stem.empty() && stem.back() == L' ')
         stem.pop_back();
     if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL")

@@ -1,9 +1,10 @@
 #include "core/Files.h"
 
-#include "core/CaseFold.h"
 #include "core/PathMapper.h"
 #include "core/TextCodec.h"
 #include "platform/base/AtomicFile.h"
+#include "platform/base/CaseFold.h"
+#include "platform/base/PathLookup.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
@@ -24,28 +25,6 @@ int extensionPoint(const Qvx_String& path) {
     return point > lastSeparator(path) ? point : -1;
 }
 
-bool globMatch(std::wstring_view name, std::wstring_view pattern) {
-    // Iterative matching with one backtrack point keeps this linear in practice.
-    std::size_t n = 0, p = 0, starP = std::wstring_view::npos, starN = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == L'?' || core::foldCase(pattern[p]) == core::foldCase(name[n]))) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == L'*') {
-            starP = p++;
-            starN = n;
-        } else if (starP != std::wstring_view::npos) {
-            p = starP + 1;
-            n = ++starN;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == L'*')
-        ++p;
-    return p == pattern.size();
-}
-
 struct Entry {
     std::wstring name;
     bool folder;
@@ -62,8 +41,8 @@ std::vector<Entry> listFolder(const fs::path& folder) {
         entries.push_back({base::fromUtf8(it->path().filename().string()), it->is_directory(entryError),
                            it->is_symlink(entryError)});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        std::wstring fa = core::foldCase(a.name), fb = core::foldCase(b.name);
-        return fa != fb ? fa < fb : a.name < b.name;
+        const int folded = base::compareFolded(a.name, b.name);
+        return folded != 0 ? folded < 0 : a.name < b.name;
     });
     return entries;
 }
@@ -196,7 +175,7 @@ bool fileOrFolderExists(const Qvx_String& path) {
 }
 
 bool matchesPattern(const Qvx_String& name, const Qvx_String& pattern) {
-    return pattern.str() == L"*.*" || globMatch(name.str(), pattern.str());
+    return pattern.str() == L"*.*" || base::wildcardMatches(name.str(), pattern.str());
 }
 
 } // namespace core

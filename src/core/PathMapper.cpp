@@ -1,13 +1,12 @@
 #include "core/PathMapper.h"
 
-#include "core/CaseFold.h"
 #include "core/Qvx_Settings.h"
+#include "platform/base/CaseFold.h"
+#include "platform/base/PathLookup.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
-#include <system_error>
 
 namespace core {
 
@@ -61,29 +60,6 @@ std::wstring withoutTrailingSeparator(std::wstring path) {
     return path;
 }
 
-// An entry of folder whose name equals name without regard to case; the
-// first in byte order when several do, so the choice does not depend on the
-// order of the directory listing.
-std::optional<fs::path> findFolded(const fs::path& folder, const std::string& name) {
-    std::wstring wanted = foldCase(base::fromUtf8(name));
-    std::error_code error;
-    std::optional<std::string> best;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
-         it.increment(error)) {
-        std::string candidate = it->path().filename().string();
-        if (foldCase(base::fromUtf8(candidate)) == wanted && (!best || candidate < *best))
-            best = candidate;
-    }
-    if (!best)
-        return std::nullopt;
-    return folder / *best;
-}
-
-bool entryExists(const fs::path& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
-}
-
 } // namespace
 
 bool isSeparator(wchar_t c) {
@@ -107,30 +83,9 @@ std::wstring normalizePath(const Qvx_String& path) {
 
 fs::path hostPath(const Qvx_String& path) {
     std::wstring normal = normalizePath(path);
-    fs::path result;
-    std::size_t start = 0;
-    if (!normal.empty() && normal[0] == L'/') {
-        result = "/";
-        start = 1;
-    }
-    bool resolving = true;
-    while (start < normal.size()) {
-        std::size_t end = normal.find(L'/', start);
-        std::wstring_view component = std::wstring_view(normal).substr(start, end - start);
-        std::string name = base::toUtf8(component);
-        start = end == std::wstring::npos ? normal.size() : end + 1;
-        fs::path exact = result / name;
-        if (!resolving || component == L"." || component == L".." || entryExists(exact)) {
-            result = exact;
-            continue;
-        }
-        if (auto found = findFolded(result, name)) {
-            result = *found;
-        } else {
-            resolving = false;
-            result = exact;
-        }
-    }
+    const bool absolute = !normal.empty() && normal[0] == L'/';
+    fs::path result = base::lookUpFolded(absolute ? fs::path("/") : fs::path(),
+                                         base::toUtf8(std::wstring_view(normal).substr(absolute ? 1 : 0)));
     if (!normal.empty() && normal.back() == L'/' && result != "/")
         result /= "";
     return result;
@@ -139,7 +94,7 @@ fs::path hostPath(const Qvx_String& path) {
 bool samePath(const Qvx_String& a, const Qvx_String& b, bool matchCase) {
     std::wstring x = withoutTrailingSeparator(normalizePath(a));
     std::wstring y = withoutTrailingSeparator(normalizePath(b));
-    return matchCase ? x == y : equalsFolded(x, y);
+    return matchCase ? x == y : base::equalsFolded(x, y);
 }
 
 bool pathStartsWith(const Qvx_String& path, const Qvx_String& folder, bool matchCase) {
@@ -147,7 +102,7 @@ bool pathStartsWith(const Qvx_String& path, const Qvx_String& folder, bool match
     std::wstring f = withoutTrailingSeparator(normalizePath(folder));
     if (f.empty() || p.size() < f.size())
         return false;
-    bool head = matchCase ? p.compare(0, f.size(), f) == 0 : equalsFolded(std::wstring_view(p).substr(0, f.size()), f);
+    bool head = matchCase ? p.compare(0, f.size(), f) == 0 : base::equalsFolded(std::wstring_view(p).substr(0, f.size()), f);
     return head && (p.size() == f.size() || p[f.size()] == L'/' || f.back() == L'/');
 }
 

@@ -1,9 +1,9 @@
 #include "core/Qvx_MacroLangs.h"
 
-#include "core/CaseFold.h"
 #include "core/Qvx_Settings.h"
 #include "core/TableFile.h"
 #include "core/TextTables.h"
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ const Qvx_MacroLangs::Dictionary& Qvx_MacroLangs::dictionary(const Qvx_String& c
         dict.columns.emplace(rows[0][c].str(), c);
     for (int r = 1; r < rows.length(); ++r) {
         if (rows[r].length() > 0)
-            dict.rows.emplace(core::foldCase(rows[r][0].str()), rows[r]);
+            dict.rows.emplace(base::foldCase(rows[r][0].str()), rows[r]);
     }
     return dict;
 }
@@ -95,7 +95,7 @@ const Qvx_MacroLangs::Dictionary& Qvx_MacroLangs::dictionary(const Qvx_String& c
 Qvx_String Qvx_MacroLangs::GetString(const Qvx_String& category, const Qvx_String& text) const {
     const Dictionary& dict = dictionary(category);
     auto column = dict.columns.find(GetCurLanguage().str());
-    auto row = dict.rows.find(core::foldCase(text.str()));
+    auto row = dict.rows.find(base::foldCase(text.str()));
     if (column == dict.columns.end() || row == dict.rows.end() || column->second >= row->second.length())
         return text;
     const Qvx_String& translation = row->second[column->second];

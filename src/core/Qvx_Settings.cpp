@@ -1,7 +1,7 @@
 #include "core/Qvx_Settings.h"
 
-#include "core/CaseFold.h"
 #include "core/PathMapper.h"
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 
 #include <cstdlib>
@@ -86,18 +86,18 @@ void Qvx_Settings::setQvxDir(const Qvx_String& folder) {
 }
 
 Qvx_String Qvx_Settings::driveFolder(wchar_t drive) const {
-    wchar_t letter = core::foldCase(drive);
+    wchar_t letter = base::foldCase(drive);
     if (auto it = m_drives.find(letter); it != m_drives.end())
         return it->second;
     std::string variable = "QVX_DRIVE_";
-    variable += static_cast<char>(core::upperCase(letter));
+    variable += static_cast<char>(base::upperCase(letter));
     if (auto env = fromEnvironment(variable.c_str()))
         return *env;
     return libDir() + L"drives/" + Qvx_String(std::wstring(1, letter)) + L"/";
 }
 
 void Qvx_Settings::setDriveFolder(wchar_t drive, const Qvx_String& folder) {
-    m_drives[core::foldCase(drive)] = withSeparator(folder);
+    m_drives[base::foldCase(drive)] = withSeparator(folder);
 }
 
 void Qvx_Settings::reset() {

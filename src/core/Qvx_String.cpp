@@ -1,7 +1,7 @@
 #include "core/Qvx_String.h"
 
-#include "core/CaseFold.h"
 #include "core/NumberText.h"
+#include "platform/base/CaseFold.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ bool validStart(int start, std::size_t size) {
 }
 
 bool sameChars(std::wstring_view a, std::wstring_view b, bool matchCase) {
-    return matchCase ? a == b : core::equalsFolded(a, b);
+    return matchCase ? a == b : base::equalsFolded(a, b);
 }
 
 } // namespace
@@ -91,7 +91,7 @@ int Qvx_String::find(const Qvx_String& text, int from, bool matchCase) const {
     if (matchCase)
         at = m_text.find(text.m_text, static_cast<std::size_t>(from));
     else
-        at = core::foldCase(m_text).find(core::foldCase(text.m_text), static_cast<std::size_t>(from));
+        at = base::foldCase(m_text).find(base::foldCase(text.m_text), static_cast<std::size_t>(from));
     return at == std::wstring::npos ? -1 : static_cast<int>(at);
 }
 
@@ -101,11 +101,11 @@ int Qvx_String::findLast(wchar_t c) const {
 }
 
 Qvx_String Qvx_String::toLower() const {
-    return Qvx_String(core::foldCase(m_text));
+    return Qvx_String(base::foldCase(m_text));
 }
 
 Qvx_String Qvx_String::toUpper() const {
-    return Qvx_String(core::upperCase(m_text));
+    return Qvx_String(base::upperCase(m_text));
 }
 
 Qvx_String Qvx_String::trimmed() const {

@@ -1,6 +1,6 @@
 #include "core/StringHelpers.h"
 
-#include "core/CaseFold.h"
+#include "platform/base/CaseFold.h"
 
 #include <unordered_set>
 
@@ -95,8 +95,8 @@ Qvx_StringArray arrArrToArr(const Qvx_Array<Qvx_StringArray>& rows, wchar_t sepa
 Qvx_String findNonExistingString(const Qvx_StringArray& list, const Qvx_String& base) {
     std::unordered_set<std::wstring> taken;
     for (const Qvx_String& entry : list)
-        taken.insert(core::foldCase(entry.str()));
-    if (!taken.count(core::foldCase(base.str())))
+        taken.insert(base::foldCase(entry.str()));
+    if (!taken.count(base::foldCase(base.str())))
         return base;
     const std::wstring& text = base.str();
     int digitsAt = trailingDigitsStart(text);
@@ -104,7 +104,7 @@ Qvx_String findNonExistingString(const Qvx_StringArray& list, const Qvx_String& 
     std::wstring digits = text.substr(static_cast<std::size_t>(digitsAt));
     // A run of digits too long for a number restarts the counting at 1.
     unsigned long long n = digits.empty() || digits.size() > 18 ? 0 : std::stoull(digits);
-    std::wstring foldedStem = core::foldCase(stem);
+    std::wstring foldedStem = base::foldCase(stem);
     for (;;) {
         std::wstring candidate = std::to_wstring(++n);
         if (!taken.count(foldedStem + candidate))
@@ -138,8 +138,8 @@ bool replaceSubString(Qvx_String& text, const Qvx_String& what, const Qvx_String
     if (what.isEmpty())
         return false;
     const std::wstring& source = text.str();
-    const std::wstring haystack = matchCase ? source : core::foldCase(source);
-    const std::wstring needle = matchCase ? what.str() : core::foldCase(what.str());
+    const std::wstring haystack = matchCase ? source : base::foldCase(source);
+    const std::wstring needle = matchCase ? what.str() : base::foldCase(what.str());
     std::wstring out;
     std::size_t start = 0;
     bool replaced = false;
@@ -180,7 +180,7 @@ Qvx_String stripNumbersAtEnd(const Qvx_String& text) {
 bool hasDuplicates(const Qvx_StringArray& list, bool matchCase) {
     std::unordered_set<std::wstring> seen;
     for (const Qvx_String& entry : list) {
-        if (!seen.insert(matchCase ? entry.str() : core::foldCase(entry.str())).second)
+        if (!seen.insert(matchCase ? entry.str() : base::foldCase(entry.str())).second)
             return true;
     }
     return false;
@@ -196,8 +196,8 @@ int naturalCompare(const Qvx_String& a, const Qvx_String& b) {
                 return c;
             continue;
         }
-        wchar_t cx = core::foldCase(x[i++]);
-        wchar_t cy = core::foldCase(y[j++]);
+        wchar_t cx = base::foldCase(x[i++]);
+        wchar_t cy = base::foldCase(y[j++]);
         if (cx != cy)
             return cx < cy ? -1 : 1;
     }

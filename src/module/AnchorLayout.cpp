@@ -1,19 +1,13 @@
 #include "module/AnchorLayout.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/ui/WindowPosBatch.h"
 
-#include <cwctype>
 
 namespace {
 
 bool isToolbar(const std::wstring& className) {
-    static const std::wstring toolbar = L"toolbarwindow32";
-    if (className.size() != toolbar.size())
-        return false;
-    for (std::size_t i = 0; i < toolbar.size(); ++i)
-        if (static_cast<wchar_t>(std::towlower(className[i])) != toolbar[i])
-            return false;
-    return true;
+    return base::equalsFolded(className, L"ToolbarWindow32");
 }
 
 // One direction of one edge pair: near and far edge at set-up, the window's

@@ -7,6 +7,7 @@
 
 #include "core/Texts.h"
 #include "module/ModuleResources.h"
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 #include "platform/paint/ComboBoxPainter.h"
 #include "platform/ui/Application.h"
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cwctype>
 
 namespace {
 
@@ -26,15 +26,9 @@ std::wstring coreText(ui::TextTable table, int number) {
 
 std::string inQuotes(const std::wstring& text) { return "\"" + base::toUtf8(text) + "\""; }
 
-std::wstring lower(std::wstring s) {
-    for (auto& c : s)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return s;
-}
-
 // --- Overlaps ----------------------------------------------------------------------
 
-bool isClass(const ui::ControlTemplate& c, const wchar_t* name) { return lower(c.className) == name; }
+bool isClass(const ui::ControlTemplate& c, const wchar_t* name) { return base::lowerCase(c.className) == name; }
 
 // Group boxes, tab controls and placeholders (statics without text that a
 // grid or other control replaces) hold other controls.

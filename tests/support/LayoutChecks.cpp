@@ -1,5 +1,6 @@
 #include "support/LayoutChecks.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 #include "platform/paint/ComboBoxPainter.h"
 #include "platform/paint/ControlText.h"
@@ -10,19 +11,12 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/Styles.h"
 
-#include <cwctype>
 #include <optional>
 #include <sstream>
 
 namespace {
 
 std::string inQuotes(const std::wstring& text) { return "\"" + base::toUtf8(text) + "\""; }
-
-std::wstring lower(std::wstring s) {
-    for (auto& c : s)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return s;
-}
 
 // --- Captions ----------------------------------------------------------------------
 
@@ -98,7 +92,7 @@ bool holdsOthers(const ui::Window& w) {
         const ui::Style type = w.style() & ui::ss::TypeMask;
         return w.text().empty() && type != ui::ss::Icon && type != ui::ss::Bitmap;
     }
-    const std::wstring cls = lower(w.className());
+    const std::wstring cls = base::lowerCase(w.className());
     return cls == L"systabcontrol32" || cls == L"#32770" || (w.exStyle() & ui::wsx::ControlParent);
 }
 

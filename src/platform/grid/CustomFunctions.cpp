@@ -1,5 +1,6 @@
 #include "platform/grid/CustomFunctions.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/grid/FunctionLibrary.h"
 
 #include <cctype>
@@ -13,7 +14,7 @@ bool CustomFunctions::add(std::string_view name, int minArgs, int maxArgs, Custo
     for (char& c : upper) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.')
             return false;
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = base::asciiUpper(c);
     }
     if (upper.empty() || FunctionLibrary::find(upper) >= 0 || minArgs < 0 || maxArgs < minArgs || maxArgs > 255 ||
         !callback)

@@ -1,9 +1,9 @@
 #include "platform/grid/FormulaLexer.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/grid/CellRef.h"
 #include "platform/grid/Value.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -180,7 +180,7 @@ bool FormulaLexer::tryA1(std::string_view word, LexToken& token) const {
     int col = 0;
     std::size_t letters = 0;
     while (pos < word.size() && isAlpha(word[pos]) && letters < 4) {
-        col = col * 26 + (std::toupper(static_cast<unsigned char>(word[pos])) - 'A' + 1);
+        col = col * 26 + (base::asciiUpper(word[pos]) - 'A' + 1);
         ++pos;
         ++letters;
     }

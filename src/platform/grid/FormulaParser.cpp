@@ -1,9 +1,9 @@
 #include "platform/grid/FormulaParser.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/grid/FunctionLibrary.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace grid {
 
@@ -24,12 +24,6 @@ const std::vector<BinaryOp> kLevels[] = {
 };
 constexpr int kLevelCount = 5;
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 } // namespace
 
@@ -154,7 +148,7 @@ bool FormulaParser::primary() {
     default:
         return false;
     }
-    std::string name = upper(t.text);
+    std::string name = base::asciiUpper(t.text);
     ++m_pos;
     if (peek().kind == Kind::LParen)
         return call(name);

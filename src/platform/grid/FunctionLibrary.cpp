@@ -1,12 +1,12 @@
 #include "platform/grid/FunctionLibrary.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 #include "platform/grid/NumberFormat.h"
 #include "platform/grid/ValueConversion.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cwctype>
 #include <limits>
 
 namespace grid {
@@ -289,9 +289,7 @@ Value caseFn(FunctionCall& c, bool toUpper) {
     Value error;
     if (!argText(c.args[0], t, error))
         return error;
-    for (wchar_t& ch : t)
-        ch = toUpper ? std::towupper(ch) : std::towlower(ch);
-    return fromWide(t);
+    return fromWide(toUpper ? base::upperCase(t) : base::lowerCase(t));
 }
 
 Value upperFn(FunctionCall& c) { return caseFn(c, true); }

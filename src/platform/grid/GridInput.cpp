@@ -1,5 +1,6 @@
 #include "platform/grid/GridInput.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/grid/CellPainter.h"
 #include "platform/grid/GridCellActions.h"
 #include "platform/grid/GridEditor.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/ListBox.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace grid {
 
@@ -129,7 +129,7 @@ bool GridInput::handleChar(wchar_t ch) {
         return m_actions.canChange(active->col, active->row) && m_actions.pressButton(*active);
     if (type.kind == CellKind::Combo && !type.isEditableCombo()) {
         for (std::size_t i = 0; i < type.items.size(); ++i)
-            if (!type.items[i].empty() && std::towupper(type.items[i][0]) == std::towupper(ch))
+            if (!type.items[i].empty() && base::foldCase(type.items[i][0]) == base::foldCase(ch))
                 return m_actions.chooseComboItem(*active, static_cast<int>(i));
         return false;
     }

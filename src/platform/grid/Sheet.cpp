@@ -1,5 +1,6 @@
 #include "platform/grid/Sheet.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 #include "platform/grid/FallbackTextMeasure.h"
 #include "platform/grid/FormulaPrinter.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cwctype>
 
 namespace grid {
 
@@ -29,11 +29,9 @@ std::string cellUtf8(std::wstring_view text) {
 }
 
 std::wstring applyCase(std::wstring_view text, int textCase) {
-    std::wstring out(text);
-    if (textCase != 1)
-        for (wchar_t& c : out)
-            c = textCase == 2 ? std::towupper(c) : std::towlower(c);
-    return out;
+    if (textCase == 1)
+        return std::wstring(text);
+    return textCase == 2 ? base::upperCase(text) : base::lowerCase(text);
 }
 
 } // namespace

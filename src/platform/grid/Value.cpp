@@ -1,6 +1,7 @@
 #include "platform/grid/Value.h"
 
-#include <cctype>
+#include "platform/base/CaseFold.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -36,7 +37,7 @@ ErrorCode errorFromText(std::string_view text) {
         if (e.text.size() == text.size()) {
             bool same = true;
             for (std::size_t i = 0; i < text.size() && same; ++i)
-                same = std::toupper(static_cast<unsigned char>(text[i])) == e.text[i];
+                same = base::asciiUpper(text[i]) == e.text[i];
             if (same)
                 return e.code;
         }

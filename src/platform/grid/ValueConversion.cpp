@@ -1,8 +1,8 @@
 #include "platform/grid/ValueConversion.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 
-#include <cwctype>
 
 namespace grid {
 
@@ -22,7 +22,7 @@ int rank(const Value& v) {
 int compareTexts(const std::string& a, const std::string& b) {
     std::wstring wa = base::fromUtf8(a), wb = base::fromUtf8(b);
     for (std::size_t i = 0; i < wa.size() && i < wb.size(); ++i) {
-        wchar_t ca = std::towupper(wa[i]), cb = std::towupper(wb[i]);
+        wchar_t ca = base::upperCase(wa[i]), cb = base::upperCase(wb[i]);
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }

@@ -1,7 +1,8 @@
 #include "platform/host/SystemRegistry.h"
 
+#include "platform/base/CaseFold.h"
+
 #include <algorithm>
-#include <cctype>
 
 AcRxObject* AcRxDictionary::at(const std::string& key) const {
     auto it = m_entries.find(key);
@@ -39,30 +40,23 @@ bool AcRxDynamicLinker::registerAppMDIAware(AcRxAppId appId) {
 
 bool AcRxDynamicLinker::isAppMDIAware(AcRxAppId appId) const { return m_mdiAware.count(appId) > 0; }
 
-namespace {
-// Group names compare without regard to case, as the host's commands do.
-std::string upper(std::string s) {
-    for (auto& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-} // namespace
-
+// Group and command names compare without regard to case, as the host's
+// commands do: they are kept in upper case.
 Acad::ErrorStatus AcEdCommandStack::addCommand(const std::string& group, const std::string& name) {
     if (group.empty() || name.empty())
         return Acad::eInvalidInput;
-    m_groups[upper(group)].push_back(upper(name));
+    m_groups[base::asciiUpper(group)].push_back(base::asciiUpper(name));
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcEdCommandStack::removeGroup(const std::string& group) {
-    return m_groups.erase(upper(group)) ? Acad::eOk : Acad::eKeyNotFound;
+    return m_groups.erase(base::asciiUpper(group)) ? Acad::eOk : Acad::eKeyNotFound;
 }
 
-bool AcEdCommandStack::hasGroup(const std::string& group) const { return m_groups.count(upper(group)) > 0; }
+bool AcEdCommandStack::hasGroup(const std::string& group) const { return m_groups.count(base::asciiUpper(group)) > 0; }
 
 std::vector<std::string> AcEdCommandStack::commands(const std::string& group) const {
-    auto it = m_groups.find(upper(group));
+    auto it = m_groups.find(base::asciiUpper(group));
     return it == m_groups.end() ? std::vector<std::string>{} : it->second;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/paint/FontSystem.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cwctype>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <filesystem>
@@ -54,13 +54,6 @@ constexpr Alias kAliases[] = {
 
 constexpr std::size_t kMaxCachedMeasures = 200000;
 constexpr const char* kAverageSample = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-
-std::wstring lowered(std::wstring_view text) {
-    std::wstring out(text);
-    for (auto& c : out)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    return out;
-}
 
 // The outline faces of a folder in name order. Added file by file: adding
 // the folder would make fontconfig try to write a cache for it, which a
@@ -188,7 +181,7 @@ std::string FontSystem::resolveFamily(std::wstring_view face) {
     if (it != m_families.end())
         return it->second;
     std::string family = key;
-    const std::wstring low = lowered(face);
+    const std::wstring low = base::lowerCase(face);
     for (const Alias& alias : kAliases) {
         if (low == alias.face)
             family = alias.family;

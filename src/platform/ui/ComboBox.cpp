@@ -1,21 +1,12 @@
 #include "platform/ui/ComboBox.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Clipboard.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace ui {
-
-namespace {
-
-bool equalNoCase(const std::wstring& a, const std::wstring& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towupper(x) == std::towupper(y);
-           });
-}
-} // namespace
 
 ComboBox::~ComboBox() { closeDropDown(false, -1); }
 
@@ -97,7 +88,7 @@ int ComboBox::findStringExact(int start, const std::wstring& s) const {
     int n = count();
     for (int k = 0; k < n; ++k) {
         int i = start < 0 || start >= n ? k : (start + 1 + k) % n;
-        if (equalNoCase(m_items[i].text, s))
+        if (base::equalsFolded(m_items[i].text, s))
             return i;
     }
     return -1;
@@ -108,7 +99,7 @@ int ComboBox::findString(int start, const std::wstring& prefix) const {
     for (int k = 0; k < n; ++k) {
         int i = start < 0 || start >= n ? k : (start + 1 + k) % n;
         const auto& t = m_items[i].text;
-        if (t.size() >= prefix.size() && equalNoCase(t.substr(0, prefix.size()), prefix))
+        if (base::startsWithFolded(t, prefix))
             return i;
     }
     return -1;

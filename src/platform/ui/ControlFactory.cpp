@@ -1,5 +1,6 @@
 #include "platform/ui/ControlFactory.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
@@ -9,19 +10,11 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/TabControl.h"
 
-#include <cwctype>
 #include <map>
 
 namespace ui {
 
 namespace {
-
-std::wstring lower(const std::wstring& s) {
-    std::wstring out = s;
-    for (auto& c : out)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return out;
-}
 
 std::map<std::wstring, WindowFactory>& classes() {
     static std::map<std::wstring, WindowFactory> m = {
@@ -41,15 +34,15 @@ std::map<std::wstring, WindowFactory>& classes() {
 } // namespace
 
 bool registerWindowClass(const std::wstring& className, WindowFactory factory) {
-    return classes().emplace(lower(className), factory).second;
+    return classes().emplace(base::lowerCase(className), factory).second;
 }
 
-void unregisterWindowClass(const std::wstring& className) { classes().erase(lower(className)); }
+void unregisterWindowClass(const std::wstring& className) { classes().erase(base::lowerCase(className)); }
 
-bool isWindowClassRegistered(const std::wstring& className) { return classes().count(lower(className)) > 0; }
+bool isWindowClassRegistered(const std::wstring& className) { return classes().count(base::lowerCase(className)) > 0; }
 
 Window* makeWindowOfClass(const std::wstring& className) {
-    auto it = classes().find(lower(className));
+    auto it = classes().find(base::lowerCase(className));
     return it == classes().end() ? nullptr : it->second();
 }
 

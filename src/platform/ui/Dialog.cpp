@@ -1,5 +1,6 @@
 #include "platform/ui/Dialog.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/TextMeasure.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace ui {
 
@@ -342,7 +342,7 @@ void Dialog::pressButton(int id) {
 bool Dialog::handleMnemonic(wchar_t letter) {
     std::vector<Window*> all;
     collectControls(*this, all);
-    letter = static_cast<wchar_t>(std::towupper(letter));
+    letter = base::upperCase(letter);
     for (std::size_t i = 0; i < all.size(); ++i) {
         Window* w = all[i];
         if (!usable(w) || mnemonicOf(w->text()) != letter)

@@ -1,5 +1,7 @@
 #include "platform/ui/FileDialog.h"
 
+#include "platform/base/CaseFold.h"
+#include "platform/base/PathLookup.h"
 #include "platform/base/PathText.h"
 #include "platform/base/Text.h"
 #include "platform/ui/ComboBox.h"
@@ -8,9 +10,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <filesystem>
-#include <fnmatch.h>
 
 namespace fs = std::filesystem;
 
@@ -47,17 +47,10 @@ DialogTemplate fileDialogTemplate(const std::wstring& title) {
 bool matches(const std::wstring& name, const std::vector<std::wstring>& patterns) {
     if (patterns.empty())
         return true;
-    std::string n = base::toUtf8(name);
     for (const auto& p : patterns)
-        if (fnmatch(base::toUtf8(p).c_str(), n.c_str(), FNM_CASEFOLD) == 0)
+        if (base::wildcardMatches(name, p))
             return true;
     return false;
-}
-
-std::wstring lowerOf(std::wstring s) {
-    for (auto& c : s)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return s;
 }
 
 } // namespace
@@ -131,7 +124,7 @@ void FileDialog::fillList() {
         else if (matches(name, patterns))
             files.push_back(name);
     }
-    auto byName = [](const std::wstring& a, const std::wstring& b) { return lowerOf(a) < lowerOf(b); };
+    auto byName = [](const std::wstring& a, const std::wstring& b) { return base::compareFolded(a, b) < 0; };
     std::sort(folders.begin(), folders.end(), byName);
     std::sort(files.begin(), files.end(), byName);
     auto* list = itemAs<ListBox>(kListId);

@@ -1,22 +1,11 @@
 #include "platform/ui/ListBox.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/ui/Application.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace ui {
-
-namespace {
-bool equalNoCase(const std::wstring& a, const std::wstring& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-               return std::towupper(x) == std::towupper(y);
-           });
-}
-bool startsNoCase(const std::wstring& s, const std::wstring& prefix) {
-    return s.size() >= prefix.size() && equalNoCase(s.substr(0, prefix.size()), prefix);
-}
-} // namespace
 
 int ListBox::addString(const std::wstring& text) {
     if (style() & lbs::Sort) {
@@ -86,7 +75,7 @@ int ListBox::findStringExact(int start, const std::wstring& text) const {
         int i = (start + k) % n;
         if (start < 0)
             i = k - 1;
-        if (equalNoCase(m_items[i].text, text))
+        if (base::equalsFolded(m_items[i].text, text))
             return i;
     }
     return -1;
@@ -96,7 +85,7 @@ int ListBox::findString(int start, const std::wstring& prefix) const {
     int n = count();
     for (int k = 1; k <= n; ++k) {
         int i = start < 0 ? k - 1 : (start + k) % n;
-        if (startsNoCase(m_items[i].text, prefix))
+        if (base::startsWithFolded(m_items[i].text, prefix))
             return i;
     }
     return -1;

@@ -1,5 +1,6 @@
 #include "platform/ui/TextEditModel.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/ui/Clipboard.h"
 
 #include <algorithm>
@@ -43,9 +44,9 @@ std::wstring TextEditModel::filter(const std::wstring& in) const {
         if (m_options.digitsOnly && !(c >= L'0' && c <= L'9'))
             continue;
         if (m_options.caseMode == 1)
-            c = static_cast<wchar_t>(std::towupper(c));
+            c = base::upperCase(c);
         else if (m_options.caseMode == 2)
-            c = static_cast<wchar_t>(std::towlower(c));
+            c = base::lowerCase(c);
         out.push_back(c);
     }
     return out;

@@ -1,9 +1,9 @@
 #include "platform/ui/TextMeasure.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/paint/Mnemonic.h"
 #include "platform/paint/TextMetrics.h"
 
-#include <cwctype>
 
 namespace ui {
 
@@ -20,7 +20,7 @@ std::wstring stripMnemonic(const std::wstring& text) { return paint::stripMnemon
 wchar_t mnemonicOf(const std::wstring& text) {
     wchar_t m = 0;
     paint::stripMnemonics(text, &m);
-    return static_cast<wchar_t>(std::towupper(m));
+    return base::upperCase(m);
 }
 
 } // namespace ui

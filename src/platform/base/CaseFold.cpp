@@ -1,6 +1,6 @@
-#include "core/CaseFold.h"
+#include "platform/base/CaseFold.h"
 
-namespace core {
+namespace base {
 
 namespace {
 
@@ -10,7 +10,7 @@ bool inRange(wchar_t c, wchar_t first, wchar_t last) {
 
 } // namespace
 
-wchar_t foldCase(wchar_t c) {
+wchar_t lowerCase(wchar_t c) {
     if (inRange(c, L'A', L'Z'))
         return c + 32;
     if (c < 0xC0)
@@ -48,10 +48,10 @@ wchar_t upperCase(wchar_t c) {
     return c;
 }
 
-std::wstring foldCase(std::wstring_view text) {
+std::wstring lowerCase(std::wstring_view text) {
     std::wstring out(text);
     for (wchar_t& c : out)
-        c = foldCase(c);
+        c = lowerCase(c);
     return out;
 }
 
@@ -63,17 +63,35 @@ std::wstring upperCase(std::wstring_view text) {
 }
 
 bool equalsFolded(std::wstring_view a, std::wstring_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldCase(a[i]) != foldCase(b[i]))
-            return false;
+    return a.size() == b.size() && compareFolded(a, b) == 0;
+}
+
+bool startsWithFolded(std::wstring_view text, std::wstring_view prefix) {
+    return text.size() >= prefix.size() && equalsFolded(text.substr(0, prefix.size()), prefix);
+}
+
+int compareFolded(std::wstring_view a, std::wstring_view b) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const wchar_t x = foldCase(a[i]), y = foldCase(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
     }
-    return true;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 bool charsEqual(wchar_t a, wchar_t b, bool matchCase) {
     return matchCase ? a == b : foldCase(a) == foldCase(b);
 }
 
-} // namespace core
+char asciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+std::string asciiUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = asciiUpper(c);
+    return out;
+}
+
+} // namespace base

@@ -1,9 +1,9 @@
 #include "core/DlgOpenSave.h"
 
-#include "core/CaseFold.h"
 #include "core/Files.h"
 #include "core/PathMapper.h"
 #include "core/Qvx_Settings.h"
+#include "platform/base/CaseFold.h"
 #include "platform/base/PathText.h"
 #include "platform/ui/FileDialog.h"
 
@@ -82,7 +82,7 @@ bool takesExtension(const Qvx_String& file, const std::wstring& extension, FileE
     if (point < 0)
         return true;
     const Qvx_String own(file.str().substr(static_cast<std::size_t>(point) + 1));
-    return rule == FileExtension::Require && !core::equalsFolded(own.str(), extension);
+    return rule == FileExtension::Require && !base::equalsFolded(own.str(), extension);
 }
 
 // A typed name as a host path. The extension is added here, before the

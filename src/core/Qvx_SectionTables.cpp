@@ -1,10 +1,10 @@
 #include "core/Qvx_SectionTables.h"
 
-#include "core/CaseFold.h"
 #include "core/Files.h"
 #include "core/Qvx_MacroLangs.h"
 #include "core/Qvx_Settings.h"
 #include "core/TableFile.h"
+#include "platform/base/CaseFold.h"
 
 #include <cwchar>
 
@@ -78,7 +78,7 @@ bool Qvx_SectionTables::isUserSection(const Qvx_String& profileName) {
 
 const Qvx_SectionTable* Qvx_SectionTables::table(const Qvx_String& name) const {
     const Qvx_String path = gSettings.libDir() + L"prof\\" + name + L".pr";
-    const std::wstring key = core::foldCase(path.str());
+    const std::wstring key = base::foldCase(path.str());
     if (auto it = m_tables.find(key); it != m_tables.end())
         return it->second.get();
     Qvx_String prefix;

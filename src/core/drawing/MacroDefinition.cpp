@@ -1,11 +1,11 @@
 #include "core/drawing/MacroDefinition.h"
 
-#include "core/CaseFold.h"
 #include "core/CommandLine.h"
 #include "core/PathMapper.h"
 #include "core/Qvx_Settings.h"
 #include "core/RecordJson.h"
 #include "core/drawing/DrawingFile.h"
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -268,7 +268,7 @@ Qvx_String fullPath(const Qvx_String& file) {
 
 const MacroDefinition* macroDefinition(const Qvx_String& file) {
     const Qvx_String path = fullPath(file);
-    const std::wstring key = foldCase(path.str());
+    const std::wstring key = base::foldCase(path.str());
     auto& all = definitions();
     if (auto it = all.find(key); it != all.end())
         return it->second.get();

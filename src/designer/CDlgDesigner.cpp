@@ -5,12 +5,16 @@
 #include "core/Files.h"
 #include "core/PathMapper.h"
 #include "core/Texts.h"
+#include "designer/DesignerTracker.h"
 #include "module/DialogSupport.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/paint/BmpReader.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceImages.h"
 #include "platform/ui/Static.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -98,6 +102,8 @@ void CDlgDesigner::onCancel() {
 bool CDlgDesigner::preTranslateKey(const ui::KeyEvent& key) {
     if (key.key == ui::vk::Escape)
         return true; // swallowed: the designer closes only through its button or frame
+    if (key.kind == ui::KeyEvent::Kind::Down && layoutKey(key))
+        return true;
     return ui::Dialog::preTranslateKey(key);
 }
 
@@ -142,6 +148,7 @@ bool CDlgDesigner::saveTo(const Qvx_String& path) {
         return false;
     }
     m_modified = false;
+    m_history.markSaved();
     updateCaption();
     return true;
 }
@@ -154,6 +161,7 @@ bool CDlgDesigner::readLayout(const Qvx_String& path) {
     invalidate();
     if (read) {
         m_modified = false;
+        m_history.clear();
         updateCaption();
     }
     return read;
@@ -194,6 +202,8 @@ void CDlgDesigner::choosePicture() {
     if (m_data.getName().isEmpty() && !saveLayoutAs())
         return;
     Qvx_String target = root + m_data.getName() + L".bmp";
+    const DesignerLayoutState before = layoutState();
+    const DesignerPictureFile pictureBefore = pictureFile();
     std::error_code error;
     if (!std::filesystem::equivalent(core::hostPath(chosen), core::hostPath(target), error) &&
         !copyLayoutPicture(chosen, target))
@@ -207,6 +217,7 @@ void CDlgDesigner::choosePicture() {
         m_data.redrawAllControls();
         m_data.updatePropsOfCurSel();
     }
+    m_history.add(before, layoutState(), pictureBefore, pictureFile());
     changed();
 }
 
@@ -256,7 +267,18 @@ void CDlgDesigner::removeControls() {
     changed();
 }
 
+// Each layout command and each edit of the property fields is one step of
+// the undo history; typing on in one field of one control joins its step.
 void CDlgDesigner::onCommand(const ui::CommandEvent& e) {
+    static constexpr int kLayoutCommands[] = {kAdd, kDelete, kWidth, kHeight, kCopy, kAlignBottoms, kStickRight,
+                                              kTypeList, kContents, kListText};
+    if (std::find(std::begin(kLayoutCommands), std::end(kLayoutCommands), e.id) == std::end(kLayoutCommands))
+        return runCommand(e);
+    const bool typing = (e.id == kContents || e.id == kListText) && e.code == ui::notify::Change;
+    asStep([&] { runCommand(e); }, typing ? e.id * (kLastControlId + 1) + m_data.getCurSel() + 1 : 0);
+}
+
+void CDlgDesigner::runCommand(const ui::CommandEvent& e) {
     if (e.code == ui::notify::Clicked) {
         switch (e.id) {
         case kOpen:
@@ -307,6 +329,7 @@ void CDlgDesigner::onMouse(const ui::MouseEvent& e) {
     using Kind = ui::MouseEvent::Kind;
     bool left = e.button == ui::MouseButton::Left;
     if ((e.kind == Kind::Down || e.kind == Kind::DoubleClick) && left) {
+        m_pressed = layoutState();
         m_data.OnLButtonDown(e.mods, e.pos);
         if (!m_data.isTracking())
             afterClick();
@@ -318,7 +341,12 @@ void CDlgDesigner::onMouse(const ui::MouseEvent& e) {
     }
 }
 
+// A press that moved or sized controls is a step of the undo history.
 void CDlgDesigner::afterClick() {
+    if (m_pressed) {
+        m_history.add(*m_pressed, layoutState());
+        m_pressed.reset();
+    }
     m_data.updatePropsOfCurSel();
     changed();
 }
@@ -353,4 +381,128 @@ void CDlgDesigner::onSize(const ui::SizeEvent& e) {
     ui::Dialog::onSize(e);
     m_layout.move();
     invalidate();
+}
+
+// ---- undo and the keyboard -----------------------------------------------------------------
+
+DesignerLayoutState CDlgDesigner::layoutState() {
+    m_data.getSizeFromAllControls();
+    DesignerLayoutState state;
+    for (int i = 0; i < m_data.getNrControls(); ++i)
+        state.controls.push_back(*m_data.getControl(i));
+    for (int id : m_data.getSelectedIds())
+        if (int index = -1; m_data.findCtrlFromResource(id, index))
+            state.selected.push_back(index);
+    return state;
+}
+
+DesignerPictureFile CDlgDesigner::pictureFile() const {
+    DesignerPictureFile file{getDesignerRootFolder() + m_data.getName() + L".bmp", std::nullopt};
+    std::string bytes;
+    std::error_code error;
+    if (base::readFileBytes(core::hostPath(file.path), bytes, error))
+        file.bytes = std::move(bytes);
+    return file;
+}
+
+void CDlgDesigner::asStep(const std::function<void()>& operation, int run) {
+    const DesignerLayoutState before = layoutState();
+    operation();
+    m_history.add(before, layoutState(), std::nullopt, std::nullopt, run);
+}
+
+bool CDlgDesigner::undo() {
+    auto shown = m_history.undo(layoutState().controls);
+    if (shown)
+        showState(*shown);
+    return shown.has_value();
+}
+
+bool CDlgDesigner::redo() {
+    auto shown = m_history.redo(layoutState().controls);
+    if (shown)
+        showState(*shown);
+    return shown.has_value();
+}
+
+// The controls are drawn anew in their order, as after reading a layout,
+// and the step's selection is selected again.
+void CDlgDesigner::showState(const DesignerHistory::Shown& shown) {
+    if (shown.picture)
+        putPictureBack(*shown.picture);
+    m_data.removeAllDrawnCtrls();
+    while (m_data.getNrControls() > 0)
+        m_data.removeControl(m_data.getNrControls() - 1);
+    for (Qvx_DesignerControl control : shown.layout.controls)
+        m_data.append(control);
+    m_data.redrawAllControls();
+    std::vector<int> selected;
+    for (int index : shown.layout.selected)
+        if (const Qvx_DesignerControl* c = m_data.getControl(index))
+            selected.push_back(c->resourceId);
+    m_data.selectCtrls(selected);
+    m_data.updatePropsOfCurSel();
+    m_modified = !m_history.atSaved();
+    invalidate();
+}
+
+// The picture file as the step found (or left) it; none removes the file.
+bool CDlgDesigner::putPictureBack(const DesignerPictureFile& file) {
+    const std::filesystem::path path = core::hostPath(file.path);
+    std::error_code error;
+    const bool put = file.bytes ? base::writeFileAtomically(path, *file.bytes, error)
+                                : std::filesystem::remove(path, error) || !error;
+    if (!put) {
+        ui::messageBox(this, dialString(kTextNotSaved).str(), dialString(837).str(), ui::mb::Ok | ui::mb::IconError);
+        return false;
+    }
+    m_data.attachBitmap(file.path);
+    return true;
+}
+
+// The keys reach the layout unless a property field (an edit or the type
+// list) has the focus and takes them itself.
+bool CDlgDesigner::keysReachLayout() const {
+    const ui::Window* focus = ui::app().focusWindow();
+    const int fieldKeys = ui::dlgc::WantArrows | ui::dlgc::WantChars | ui::dlgc::WantAllKeys;
+    return !focus || focus == this || !(focus->dialogCode() & fieldKeys) || m_data.isADynControl(focus->id());
+}
+
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; with controls selected the
+// arrows move them by a pixel, Shift and the arrows size them, Delete
+// removes them, each press one step.
+bool CDlgDesigner::layoutKey(const ui::KeyEvent& key) {
+    const ui::Modifiers& mods = key.mods;
+    if (mods.ctrl && !mods.alt && key.key == 'Z' && !mods.shift)
+        return undo() || true;
+    if (mods.ctrl && !mods.alt && (key.key == 'Y' || (key.key == 'Z' && mods.shift)))
+        return redo() || true;
+    DesignerTracker* tracker = m_data.tracker();
+    if (mods.ctrl || mods.alt || !tracker || tracker->selection().empty() || !keysReachLayout())
+        return false;
+    if (key.key == ui::vk::Delete && !mods.shift) {
+        onCommand({kDelete, ui::notify::Clicked, {}});
+        return true;
+    }
+    int dx = 0, dy = 0;
+    switch (key.key) {
+    case ui::vk::Left:
+        dx = -1;
+        break;
+    case ui::vk::Right:
+        dx = 1;
+        break;
+    case ui::vk::Up:
+        dy = -1;
+        break;
+    case ui::vk::Down:
+        dy = 1;
+        break;
+    default:
+        return false;
+    }
+    asStep([&] { tracker->nudgeSelection(dx, dy, /*resize=*/mods.shift); });
+    m_data.updatePropsOfCurSel();
+    changed();
+    return true;
 }

@@ -155,6 +155,21 @@ void DesignerTracker::follow(ui::Point point) {
     repaint();
 }
 
+bool DesignerTracker::nudgeSelection(int dx, int dy, bool resize) {
+    if (m_selection.empty() || isTracking())
+        return false;
+    for (DesignerLiveControl* item : m_selection) {
+        base::Rect r = normalized(item->rect());
+        if (resize)
+            r = {r.left, r.top, std::max(r.left + 1, r.right + dx), std::max(r.top + 1, r.bottom + dy)};
+        else
+            r = r.offset(dx, dy);
+        item->setRect(r);
+    }
+    repaint();
+    return true;
+}
+
 void DesignerTracker::mouseMove(ui::Point point) {
     if (isTracking())
         follow(point);

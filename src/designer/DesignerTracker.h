@@ -40,6 +40,10 @@ public:
     void mouseMove(ui::Point point);
     void buttonUp(ui::Point point);
     bool isTracking() const { return m_drag != Drag::None; }
+    // The keyboard: every selected rectangle moves by (dx, dy), or with
+    // `resize` grows by dx in width and dy in height (never below one
+    // pixel). False when nothing is selected or a drag is under way.
+    bool nudgeSelection(int dx, int dy, bool resize);
     // The rubber band while one is dragged (normalised).
     base::Rect rubberBand() const;
 

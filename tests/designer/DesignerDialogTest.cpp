@@ -607,4 +607,188 @@ TEST_F(DesignerDialogTest, SizeIsStoredAndTheCommandsFollowTheRightEdge) {
     core::DlgSizeStore::instance().setRect(L"DLG_DLGDESIGNER", {});
 }
 
+// ---- undo, redo and the keyboard ---------------------------------------------------------
+
+// The arrows move the selected controls by a pixel, Shift and the arrows
+// size them, Delete removes them: each press a step that Ctrl+Z takes back.
+// Back where the layout was opened, OK closes without a question.
+TEST_F(DesignerDialogTest, KeysMoveSizeAndDeleteAndEachPressIsAStep) {
+    auto press = [this](int k, ui::Modifiers mods = {}) {
+        input.then([=](ui::ScriptedInput& in) { in.push(ui::synth::key(k, mods)); });
+    };
+    clickAt({70, 49});
+    clickAt({230, 109}, kShift);
+    press(ui::vk::Right);
+    press(ui::vk::Right);
+    press(ui::vk::Up);
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(rectOf(d, A), (Rect{42, 39, 102, 57}));
+        EXPECT_EQ(rectOf(d, B), (Rect{202, 99, 262, 117}));
+        EXPECT_EQ(d.history().undoCount(), 3u);
+    });
+    press(ui::vk::Right, kShift);
+    press(ui::vk::Up, kShift);
+    step([](CDlgDesigner& d) { EXPECT_EQ(rectOf(d, A), (Rect{42, 39, 103, 56})); });
+    press(ui::vk::Delete);
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(d.data().getNrControls(), 1);
+        EXPECT_TRUE(d.isModified());
+    });
+    press('Z', kCtrl);
+    step([](CDlgDesigner& d) {
+        ASSERT_EQ(d.data().getNrControls(), 3);
+        EXPECT_EQ(rectOf(d, A), (Rect{42, 39, 103, 56}));
+        EXPECT_EQ(selection(d), (std::vector<int>{A, B})) << "the step's selection";
+    });
+    for (int i = 0; i < 5; ++i)
+        press('Z', kCtrl);
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(rectOf(d, A), (Rect{40, 40, 100, 58}));
+        EXPECT_EQ(rectOf(d, B), (Rect{200, 100, 260, 118}));
+        EXPECT_FALSE(d.isModified()) << "back where it was opened";
+        EXPECT_FALSE(d.history().canUndo());
+    });
+    press('Y', kCtrl);
+    press('Z', ui::Modifiers{true, true, false});
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(rectOf(d, A), (Rect{42, 40, 102, 58}));
+        EXPECT_TRUE(d.isModified());
+    });
+    press('Z', kCtrl);
+    press('Z', kCtrl);
+    clickItem(ui::id::Ok); // no question
+    EXPECT_TRUE(StartDlgDesigner(plate()));
+}
+
+// In a property field the keys are the field's: the caret moves, the
+// characters go away, the controls stay.
+TEST_F(DesignerDialogTest, KeysInAPropertyFieldStayThere) {
+    clickAt({70, 49});
+    step([](CDlgDesigner& d) { d.gotoControl(d.item(1304)); });
+    input.then([](ui::ScriptedInput& in) {
+        in.push(ui::synth::key(ui::vk::Left));
+        in.push(ui::synth::key(ui::vk::Delete));
+    });
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(rectOf(d, A), (Rect{40, 40, 100, 58}));
+        EXPECT_EQ(d.data().getNrControls(), 3);
+    });
+    closeDiscarding();
+    StartDlgDesigner(plate());
+}
+
+// Every layout operation is one step: undone in turn they give the layout
+// as it was opened, and redone the layout they made. Typing into a field
+// is one step for the whole text.
+TEST_F(DesignerDialogTest, EveryOperationIsUndoneAndRedone) {
+    std::vector<std::vector<Qvx_DesignerControl>> states;
+    auto keep = [&] {
+        step([&](CDlgDesigner& d) {
+            d.data().getSizeFromAllControls();
+            std::vector<Qvx_DesignerControl> controls;
+            for (int i = 0; i < d.data().getNrControls(); ++i) {
+                Qvx_DesignerControl c = *d.data().getControl(i);
+                c.resourceId = 0;
+                controls.push_back(c);
+            }
+            states.push_back(controls);
+        });
+    };
+    keep();
+    clickItem(1300); // add
+    keep();
+    clickAt({70, 49});
+    clickItem(1199); // copy
+    keep();
+    clickAt({70, 49});
+    clickAt({230, 109}, kShift);
+    clickItem(1200); // align bottoms
+    keep();
+    clickItem(1201); // stick right
+    keep();
+    drag({130, 49}, {150, 60}); // move both
+    keep();
+    clickAt({80, 60}); // A where it went
+    chooseItem(1005, CtrlCellCombo);
+    keep();
+    step([](CDlgDesigner& d) { d.gotoControl(d.item(1304)); });
+    input.then([](ui::ScriptedInput& in) { in.push(ui::synth::text(L"Wide")); });
+    keep();
+    step([&](CDlgDesigner& d) {
+        ASSERT_EQ(d.history().undoCount(), states.size() - 1);
+        auto expectState = [&](std::size_t i) {
+            d.data().getSizeFromAllControls();
+            ASSERT_EQ(d.data().getNrControls(), static_cast<int>(states[i].size())) << i;
+            for (int c = 0; c < d.data().getNrControls(); ++c) {
+                Qvx_DesignerControl now = *d.data().getControl(c);
+                now.resourceId = 0;
+                EXPECT_EQ(now, states[i][c]) << "state " << i << " control " << c;
+            }
+        };
+        for (std::size_t i = states.size() - 1; i-- > 0;) {
+            ASSERT_TRUE(d.undo()) << i;
+            expectState(i);
+        }
+        EXPECT_FALSE(d.isModified());
+        for (std::size_t i = 1; i < states.size(); ++i) {
+            ASSERT_TRUE(d.redo()) << i;
+            expectState(i);
+        }
+        EXPECT_EQ(d.data().getControl(4)->contents, L"Wide") << "the copy lay in front";
+        EXPECT_EQ(d.data().getControl(4)->type, CtrlCellCombo);
+    });
+    closeDiscarding();
+    StartDlgDesigner(plate());
+}
+
+// A new picture is a step too: undoing it gives the layout's picture file
+// back; redoing it the new one. Saving makes the state the one to come back to.
+TEST_F(DesignerDialogTest, APictureChangeIsUndoneWithItsFile) {
+    const std::string old = library.read("Dialog Templates/Dialog Design/plate.bmp");
+    writePicture("wide.bmp", paint::Bitmap::color(600, 300, Color::rgb(255, 255, 255)));
+    clickItem(1303);
+    chooseFile(L"wide.bmp", /*expectOpen=*/true);
+    step([&](CDlgDesigner& d) {
+        EXPECT_EQ(d.data().picture().size(), (base::Size{600, 300}));
+        ASSERT_TRUE(d.undo());
+        EXPECT_EQ(d.data().picture().size(), (base::Size{400, 300}));
+        EXPECT_EQ(library.read("Dialog Templates/Dialog Design/plate.bmp"), old);
+        EXPECT_EQ(rectOf(d, A), (Rect{40, 40, 100, 58}));
+        EXPECT_NEAR(d.data().getControl(0)->topLeftX, 0.1, 1e-12) << "a tenth of the old picture";
+        EXPECT_FALSE(d.isModified());
+        ASSERT_TRUE(d.redo());
+        EXPECT_EQ(d.data().picture().size(), (base::Size{600, 300}));
+        EXPECT_EQ(library.read("Dialog Templates/Dialog Design/plate.bmp"),
+                  library.read("Dialog Templates/Dialog Design/wide.bmp"));
+    });
+    clickItem(1302);
+    chooseFile(L"plate", /*expectOpen=*/false);
+    answer(ui::id::Yes);
+    step([](CDlgDesigner& d) {
+        EXPECT_FALSE(d.isModified());
+        ASSERT_TRUE(d.undo());
+        EXPECT_TRUE(d.isModified()) << "away from what was saved";
+        ASSERT_TRUE(d.redo());
+        EXPECT_FALSE(d.isModified());
+    });
+    clickItem(ui::id::Ok);
+    EXPECT_TRUE(StartDlgDesigner(plate()));
+}
+
+TEST_F(DesignerDialogTest, TheHistoryKeepsAHundredSteps) {
+    clickAt({70, 49});
+    for (int i = 0; i < 120; ++i)
+        input.then([](ui::ScriptedInput& in) { in.push(ui::synth::key(ui::vk::Down)); });
+    step([](CDlgDesigner& d) {
+        EXPECT_EQ(d.history().undoCount(), DesignerHistory::kMaxSteps);
+        EXPECT_LT(d.history().bytes(), 100u * 2048) << "each step holds the one control it moved";
+        while (d.undo()) {
+        }
+        EXPECT_EQ(rectOf(d, A), (Rect{40, 60, 100, 78}));
+        EXPECT_TRUE(d.isModified()) << "the opened state is out of reach";
+    });
+    closeDiscarding();
+    StartDlgDesigner(plate());
+}
+
 } // namespace

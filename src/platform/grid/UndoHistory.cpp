@@ -21,32 +21,25 @@ bool UndoHistory::endStep(const UndoSelection& after) {
         edit->stepEnded();
         step.bytes += edit->bytes();
     }
-    for (const Step& undone : m_undone)
-        m_bytes -= undone.bytes;
-    m_undone.clear();
-    m_bytes += step.bytes;
-    m_done.push_back(std::move(step));
-    trim();
+    m_steps.push(std::move(step));
     return true;
 }
 
 std::optional<UndoSelection> UndoHistory::undo() {
     if (!canUndo())
         return std::nullopt;
-    return replay(m_done, m_undone, /*forward=*/false);
+    return replay(m_steps.undo(), /*forward=*/false);
 }
 
 std::optional<UndoSelection> UndoHistory::redo() {
     if (!canRedo())
         return std::nullopt;
-    return replay(m_undone, m_done, /*forward=*/true);
+    return replay(m_steps.redo(), /*forward=*/true);
 }
 
-// The newest step of `from` taken back (or done again, forward) and moved
-// to `to`; the selection of its start (or its end).
-UndoSelection UndoHistory::replay(std::deque<Step>& from, std::deque<Step>& to, bool forward) {
-    Step step = std::move(from.back());
-    from.pop_back();
+// Takes a step back (or does it again, forward); the selection of its
+// start (or its end).
+UndoSelection UndoHistory::replay(Step& step, bool forward) {
     m_applying = true;
     if (forward)
         for (auto& edit : step.edits)
@@ -55,16 +48,12 @@ UndoSelection UndoHistory::replay(std::deque<Step>& from, std::deque<Step>& to, 
         for (auto it = step.edits.rbegin(); it != step.edits.rend(); ++it)
             (*it)->undo(m_sheet);
     m_applying = false;
-    UndoSelection shown = forward ? step.after : step.before;
-    to.push_back(std::move(step));
-    return shown;
+    return forward ? step.after : step.before;
 }
 
 void UndoHistory::clear() {
-    m_done.clear();
-    m_undone.clear();
+    m_steps.clear();
     m_open.edits.clear();
-    m_bytes = 0;
 }
 
 void UndoHistory::keep(std::unique_ptr<SheetEdit> edit) {
@@ -79,13 +68,6 @@ SheetEdit* UndoHistory::lastKept() {
 void UndoHistory::programChanged() {
     if (!m_applying)
         clear();
-}
-
-void UndoHistory::trim() {
-    while (m_done.size() > 1 && (m_done.size() > kMaxSteps || m_bytes > kMaxBytes)) {
-        m_bytes -= m_done.front().bytes;
-        m_done.pop_front();
-    }
 }
 
 } // namespace grid

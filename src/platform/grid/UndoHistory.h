@@ -8,9 +8,9 @@
 // content, cell types or lines (or a new sheet) clears it, since what it
 // kept could no longer be put back.
 
+#include "platform/base/UndoStack.h"
 #include "platform/grid/SheetJournal.h"
 
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -37,8 +37,8 @@ public:
     bool endStep(const UndoSelection& after);
     bool inStep() const { return m_depth > 0; }
 
-    bool canUndo() const { return !m_depth && !m_done.empty(); }
-    bool canRedo() const { return !m_depth && !m_undone.empty(); }
+    bool canUndo() const { return !m_depth && m_steps.canUndo(); }
+    bool canRedo() const { return !m_depth && m_steps.canRedo(); }
     // Takes back the newest step, or does again the one undone last; the
     // selection to show then, none when there is nothing to do (or while a
     // step is open).
@@ -46,9 +46,8 @@ public:
     std::optional<UndoSelection> redo();
     void clear();
 
-    std::size_t undoCount() const { return m_done.size(); }
-    std::size_t redoCount() const { return m_undone.size(); }
-    std::size_t bytes() const { return m_bytes; }
+    std::size_t undoCount() const { return m_steps.doneCount(); }
+    std::size_t bytes() const { return m_steps.bytes(); }
 
     // SheetJournal.
     bool recording() const override { return m_depth > 0 && !m_applying; }
@@ -64,16 +63,13 @@ private:
         std::size_t bytes = 0;
     };
 
-    UndoSelection replay(std::deque<Step>& from, std::deque<Step>& to, bool forward);
-    void trim();
+    UndoSelection replay(Step& step, bool forward);
 
     Sheet& m_sheet;
-    std::deque<Step> m_done; // oldest first
-    std::deque<Step> m_undone; // the last undone at the back
+    base::UndoStack<Step> m_steps{kMaxSteps, kMaxBytes};
     Step m_open;
     int m_depth = 0;
     bool m_applying = false;
-    std::size_t m_bytes = 0;
 };
 
 } // namespace grid

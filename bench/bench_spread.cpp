@@ -2,13 +2,18 @@
 // through the control's call interface: fitting the column widths to the
 // texts of a 10,000-row grid, finding a text in the last of 100,000 cells,
 // and "Replace all" over 100,000 cells (the search and the rewrites, without
-// the closing message box); and undoing and redoing that Replace all against
-// doing it. Each benchmark reports both times and the ratio.
+// the closing message box); undoing and redoing that Replace all against
+// doing it; and one key typed into a cell holding 10,000 characters beside
+// the same key in a cell of 100, which must cost the same. Each benchmark
+// reports both times and the ratio.
 
 #include "BenchSupport.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Snapshot.h"
+#include "platform/paint/Canvas.h"
 #include "spreadsheet/Qvx_Spread.h"
 
 #include <string>
@@ -124,6 +129,43 @@ void undoRedoReplaceAll(benchmark::State& state) {
     }
 }
 
+// Seconds per key typed at the end of a cell being edited that holds
+// `length` characters: the key, the cell editor's answer and a repaint of
+// the grid, as a frame shows every key.
+double secondsPerCellKey(int length) {
+    GridHost host(4, 10);
+    host.grid().setData(1, 1, std::wstring(static_cast<std::size_t>(length), L'w'));
+    ui::Window* grid = host.grid().window();
+    ui::app().activate(grid->topLevel());
+    grid->setFocus();
+    host.grid().setActiveCell(1, 1);
+    host.grid().setEditMode(true);
+    ui::app().dispatchInput(ui::KeyInput{true, ui::vk::End, {}});
+    constexpr int kKeys = 200;
+    const double total = seconds([&] {
+        for (int i = 0; i < kKeys; ++i) {
+            ui::app().dispatchInput(ui::TextInput{L"k"});
+            paint::Canvas c = ui::renderWindow(*grid);
+            benchmark::DoNotOptimize(c.pixel(1, 1));
+        }
+    });
+    Qvx_String typed;
+    host.grid().setEditMode(false);
+    host.grid().getValue(1, 1, typed);
+    if (typed.length() != length + kKeys)
+        return -1;
+    return total / kKeys;
+}
+
+void typeIntoCell(benchmark::State& state) {
+    for (auto _ : state) {
+        const double longText = secondsPerCellKey(10000), shortText = secondsPerCellKey(100);
+        if (longText < 0 || shortText < 0)
+            state.SkipWithError("the keys did not reach the cell");
+        report(state, longText, shortText, "at_100_characters");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +177,8 @@ int main(int argc, char** argv) {
         ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("undo_and_redo_replace_all_100000_cells", undoRedoReplaceAll)
         ->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("type_into_cell_of_10000_characters", typeIntoCell)
+        ->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,7 +20,12 @@ constexpr int kFormulaColumn = 4;
 constexpr int kShownColumn = 1;
 constexpr int kShownRows = 4;
 constexpr int kOptionalRow = 5;
-constexpr int kFormulaBuffer = 512;
+// Reading a file gives one text per cell of the grid's size. A size beyond
+// this many cells is read to the last filled column and row instead (the
+// lines after them hold nothing), and a grid whose filled part is larger
+// still is not read at all: the file's declared size never decides how
+// much is built.
+constexpr long long kMaxReadCells = 1 << 22;
 } // namespace
 
 CFormula::CFormula(const Qvx_String& fileName, int column, int row)
@@ -94,14 +99,30 @@ void CFormula::evaluate() {
     }
 }
 
+// The columns and rows to read: the grid's, or for a grid beyond
+// kMaxReadCells its filled part. False, with a message, when even that is
+// too large.
+bool CFormula::readExtent(int& columns, int& rows) const {
+    columns = m_grid.columnCount();
+    rows = m_grid.rowCount();
+    if (static_cast<long long>(columns) * rows <= kMaxReadCells)
+        return true;
+    m_grid.getDataCount(columns, rows);
+    if (static_cast<long long>(columns) * rows <= kMaxReadCells)
+        return true;
+    acutPrintf(L"Spreadsheet too large to read: %s\n", m_fileName.c_str());
+    return false;
+}
+
 void CFormula::readGrid() {
     if (!m_columnNames || !m_rows)
         return;
     m_columnNames->removeAll();
     m_rows->removeAll();
     m_grid.getData(1, 1, m_title);
-    const int columns = m_grid.columnCount();
-    const int rows = m_grid.rowCount();
+    int columns = 0, rows = 0;
+    if (!readExtent(columns, rows))
+        return;
     Qvx_String text;
     for (int c = 1; c <= columns; ++c) {
         m_grid.getData(c, Qvx_Spread::kHeader, text);
@@ -147,15 +168,15 @@ void CFormula::onCommand(const ui::CommandEvent& e) {
 }
 
 // The formulas of (4,1)-(4,4), and of (4,5) when it has one, appear as texts
-// in column 1 in the chosen style; column 1 widens to its widest text.
+// in column 1 in the chosen style, whole whatever their length; column 1
+// widens to its widest text.
 void CFormula::showFormulasInStyle(int style) {
     m_grid.setRefStyle(style);
-    wchar_t formula[kFormulaBuffer];
     for (int row = 1; row <= kOptionalRow; ++row) {
-        formula[0] = L'\0';
-        m_grid.getFormula(kFormulaColumn, row, formula, kFormulaBuffer);
-        if (row <= kShownRows || formula[0] != L'\0')
-            writeCellText(m_grid.handle(), kShownColumn, row, formula);
+        Qvx_String formula;
+        m_grid.getFormula(kFormulaColumn, row, formula);
+        if (row <= kShownRows || !formula.isEmpty())
+            writeCellText(m_grid.handle(), kShownColumn, row, formula.str());
     }
     m_grid.fitColumnToText(kShownColumn);
 }

@@ -54,6 +54,7 @@ private:
     void registerFunction();
     void loadInitialFile();
     void evaluate();
+    bool readExtent(int& columns, int& rows) const;
     void readGrid();
     void showFormulasInStyle(int style);
     void setAutoCalculate(bool on);

@@ -18,6 +18,10 @@ using grid::FunctionRecord;
 namespace {
 
 constexpr int kHeader = -32767;
+// Lookups nested through distinct tables: each level is a dialog inside the
+// calculation of the one before, so the chain is limited as formula
+// functions are nested, and a deeper call ends with an error value.
+constexpr std::size_t kMaxNesting = 64;
 
 // The table files that the calls in progress are reading, outermost first,
 // as absolute host paths with links resolved.
@@ -96,7 +100,8 @@ bool FromTable::registerOn(TSpread& grid) {
 long FromTable::call(ui::WindowHandle grid, FunctionRecord* result, FunctionRecord* args, short count) {
     FormulaEvaluation::GridScope evaluating(grid);
     Qvx_String file;
-    if (FromTable(result, args, count, grid).tableFile(file) && isBeingRead(file)) {
+    if (tablesBeingRead().size() >= kMaxNesting ||
+        (FromTable(result, args, count, grid).tableFile(file) && isBeingRead(file))) {
         result->status = grid::kRecordError;
         return 1;
     }

@@ -12,7 +12,7 @@
 // opens a formula dialog on the table (nested inside the calculation that
 // made the call) and returns when the user closes it. A table file that is
 // already being read by a call further out ends the call with an error
-// value instead of nesting again.
+// value instead of nesting again, and so does a call 64 tables deep.
 
 #include "core/Qvx_String.h"
 #include "platform/grid/CustomFunctions.h"

@@ -49,7 +49,8 @@ TEST(ClipboardSheet, CopyAndPasteBackKeepTabsQuotesAndBreaks) {
     source.setText(1, 2, L"line1\nline2");
     source.setType(2, 2, 2, 2, CellType::number(0, 2, -1e6, 1e6, true));
     source.setText(2, 2, L"1234.5");
-    std::wstring text = ClipboardText::copy(source, {1, 1, 2, 2});
+    std::wstring text;
+    ASSERT_TRUE(ClipboardText::copy(source, {1, 1, 2, 2}, text));
     Sheet target;
     target.setType(4, 4, 4, 4, CellType::number(0, 1, -1e6, 1e6, false));
     ASSERT_TRUE(ClipboardText::paste(target, 3, 3, text));

@@ -84,3 +84,35 @@ TEST(Parser, DeepNestingIsRefusedNotOverflowed) {
 }
 
 } // namespace
+
+// Texts made by formulas end at the limit of a cell's text with #VALUE!,
+// however they grow: a chain that doubles its text row by row stays small.
+TEST(TextLimit, JoiningBeyondTheLimitGivesValueError) {
+    Sheet sheet;
+    sheet.setRowCount(48);
+    sheet.setText(1, 1, L"ab");
+    for (int r = 2; r <= 48; ++r)
+        ASSERT_TRUE(sheet.setFormula(1, r, L"A" + std::to_wstring(r - 1) + L"&A" + std::to_wstring(r - 1)));
+    EXPECT_EQ(sheet.text(1, 14).size(), 16384u) << "2^14 characters: under the limit";
+    EXPECT_EQ(sheet.text(1, 15), L"#VALUE!") << "2^15 characters: one over";
+    EXPECT_EQ(sheet.text(1, 48), L"#VALUE!");
+    EXPECT_TRUE(sheet.recalcAll());
+
+    const std::wstring limit(kMaxTextLength - 1, L'x');
+    sheet.setText(2, 1, limit);
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"B1&\"y\"", nullptr},               // exactly the limit
+        {L"B1&\"yz\"", L"#VALUE!"},
+        {L"CONCATENATE(B1,\"y\")", nullptr},
+        {L"CONCATENATE(B1,B1,B1,B1,B1)", L"#VALUE!"},
+        {L"UPPER(B1&B1)", L"#VALUE!"},
+        {L"LEN(B1&\"\u00e9\")", L"32767"}, // characters, not bytes
+    };
+    for (const auto& [formula, shown] : cases) {
+        ASSERT_TRUE(sheet.setFormula(3, 1, formula));
+        if (shown)
+            EXPECT_EQ(sheet.text(3, 1), shown) << formula;
+        else
+            EXPECT_EQ(sheet.text(3, 1).size(), kMaxTextLength) << formula;
+    }
+}

@@ -3,6 +3,7 @@
 // never leaves a half-written file.
 
 #include "platform/grid/SheetFile.h"
+#include "platform/grid/FormulaParser.h"
 #include "platform/grid/Sheet.h"
 
 #include <filesystem>
@@ -179,6 +180,28 @@ TEST_F(LoadedBefore, MinimalFileLoads) {
     EXPECT_EQ(sheet.rowCount(), 4);
     EXPECT_EQ(sheet.text(2, 2), L"hi");
     EXPECT_EQ(sheet.text(1, 1), L"");
+}
+
+// What is saved loads back: constants keep every digit, and a formula that
+// was entered reads back although its saved form is longer than a formula
+// may be typed ("1e9" is written "1000000000").
+TEST(SheetFile, SavedFormulasReadBackExactly) {
+    Sheet sheet;
+    ASSERT_TRUE(sheet.setFormula(1, 1, L"=1234567.8901234567-1234567.89012345"));
+    std::wstring sum = L"=1e9";
+    while (sum.size() + 4 <= FormulaParser::kMaxLength)
+        sum += L"+1e9";
+    ASSERT_TRUE(sheet.setFormula(1, 2, sum));
+    ASSERT_TRUE(sheet.setFormula(1, 3, L"=0.1+2.5e-300*3"));
+    Sheet again;
+    ASSERT_TRUE(SheetFile::read(SheetFile::write(sheet), again));
+    ASSERT_TRUE(again.recalcAll());
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(again.formulas().cellValue(1, row).number, sheet.formulas().cellValue(1, row).number) << row;
+        EXPECT_EQ(again.text(1, row, ReadKind::Formula), sheet.text(1, row, ReadKind::Formula)) << row;
+    }
+    EXPECT_EQ(again.text(1, 1), L"6.75208866596222e-09");
+    EXPECT_GT(again.text(1, 2, ReadKind::Formula).size(), FormulaParser::kMaxLength);
 }
 
 TEST(SheetFile, FailedSaveKeepsTheOldFileAndLeavesNoTemporary) {

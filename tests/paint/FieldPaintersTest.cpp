@@ -90,16 +90,24 @@ TEST(Edit, caretIsDrawnWhereAClickPutsIt) {
     }
 }
 
-TEST(Edit, scrolledTextMovesLeft) {
+TEST(Edit, scrolledTextStartsAtItsFirstShownCharacter) {
     paint::EditState s = field(L"A long text that does not fit in the field at all");
     const int before = boxOf(paintedEdit(s), kBlack).left;
-    s.scrollX = 40;
+    s.firstChar = 7;
     const Rect clip = paint::editTextRect(kEdit, s);
-    EXPECT_LT(paint::editCaretRect(kEdit, s, 0).left, clip.left);
+    EXPECT_EQ(paint::editCaretRect(kEdit, s, 7).left, clip.left);
+    EXPECT_EQ(paint::editCaretRect(kEdit, s, 0).left, clip.left) << "hidden positions stay at the edge";
     EXPECT_GE(boxOf(paintedEdit(s), kBlack).left, 2) << "clipped to the field";
-    EXPECT_EQ(paint::editCharIndexAt(kEdit, s, {clip.left, 8}),
-              paint::charIndexAtX(paint::Font::dialog(), s.text, 40));
+    EXPECT_EQ(paint::editCharIndexAt(kEdit, s, {clip.left + 1, 8}), 7);
     EXPECT_LE(before, clip.left + 1);
+    // The first character that brings the end to the right edge shows it.
+    const int end = static_cast<int>(s.text.size());
+    s.firstChar = paint::editFirstCharShowing(kEdit, s, end);
+    EXPECT_GT(s.firstChar, 0);
+    EXPECT_LE(paint::editCaretRect(kEdit, s, end).left, clip.right);
+    s.firstChar -= 1;
+    EXPECT_GT(paint::editCaretRect(kEdit, s, end).left, clip.right) << "no earlier character shows it";
+    EXPECT_EQ(paint::editFirstCharShowing(kEdit, s, 3), 0) << "a short start fits from the first character";
 }
 
 TEST(Edit, multiLineFieldsShowTheirLinesFromTheFirstVisible) {

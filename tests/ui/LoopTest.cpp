@@ -2,6 +2,10 @@
 
 #include "UiFixture.h"
 
+#include "platform/ui/MessageBox.h"
+
+#include <new>
+
 using namespace ui;
 
 namespace {
@@ -75,6 +79,55 @@ TEST_F(LoopTest, TimerOfADestroyedWindowDies) {
     runQueued();
     EXPECT_TRUE(window.fired.empty());
     EXPECT_TRUE(app().timers().empty());
+}
+
+// Work that runs out of memory: a key, a posted task, a timer, a dialog's
+// set-up. Each ends that piece of work with a message to the user; the
+// session and its windows go on.
+class Exhausting : public Window {
+protected:
+    void onChar(const CharEvent&) override { throw std::bad_alloc(); }
+};
+
+class ExhaustingDialog : public Dialog {
+public:
+    ExhaustingDialog() : Dialog(981) {}
+
+protected:
+    bool onInitDialog() override { throw std::bad_alloc(); }
+};
+
+TEST_F(LoopTest, AnAllocationThatFailsEndsThatWorkNotTheSession) {
+    addTemplate("dialog 981\ncaption \"Big\"\nsize 200 100\npushbutton 1 \"OK\" 10 10 80 24\n");
+    Exhausting field;
+    field.create({L"E", L"", ws::Popup | ws::Visible, 0, Rect::fromSize(0, 0, 50, 20)});
+    std::vector<std::wstring> told;
+    auto answer = [&told](ScriptedInput& in) {
+        auto* box = dynamic_cast<MessageBoxDialog*>(app().activeWindow());
+        ASSERT_NE(box, nullptr);
+        told.push_back(box->message());
+        in.push(synth::click(*box->item(id::Ok)));
+    };
+    field.setFocus();
+    type(L"x");
+    then(answer);
+    runQueued();
+    app().postTask([] { throw std::bad_alloc(); });
+    then(answer);
+    runQueued();
+    const int timer = app().setTimer(10, [](int) { throw std::bad_alloc(); });
+    input.push(TimeInput{15});
+    then(answer);
+    runQueued();
+    app().killTimer(timer);
+    ExhaustingDialog dialog;
+    then(answer);
+    EXPECT_EQ(dialog.doModal(), -1);
+    EXPECT_FALSE(dialog.isCreated());
+    ASSERT_EQ(told.size(), 4u);
+    for (const std::wstring& t : told)
+        EXPECT_EQ(t, L"There is not enough memory to finish the operation.");
+    EXPECT_TRUE(field.isCreated());
 }
 
 } // namespace

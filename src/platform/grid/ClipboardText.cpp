@@ -2,6 +2,8 @@
 
 #include "platform/grid/Sheet.h"
 
+#include <algorithm>
+
 namespace grid {
 
 namespace {
@@ -40,6 +42,37 @@ std::wstring readQuoted(std::wstring_view text, std::size_t& pos) {
     return cell;
 }
 
+void appendCell(std::wstring& out, const std::wstring& cell) {
+    if (!needsQuotes(cell)) {
+        out += cell;
+        return;
+    }
+    out += L'"';
+    for (wchar_t c : cell) {
+        out += c;
+        if (c == L'"')
+            out += L'"';
+    }
+    out += L'"';
+}
+
+long long cellCount(const CellRange& block) {
+    return static_cast<long long>(block.columns()) * block.rows();
+}
+
+// The block without its trailing rows and columns that hold nothing.
+CellRange usedPart(const Sheet& sheet, const CellRange& block) {
+    int lastCol = block.col1 - 1, lastRow = block.row1 - 1;
+    sheet.cells().forEachIn(block, [&](int row, const CellView& cell) {
+        if (cell.hasContent()) {
+            lastCol = std::max(lastCol, cell.col);
+            lastRow = std::max(lastRow, row);
+        }
+        return true;
+    });
+    return {block.col1, block.row1, lastCol, lastRow};
+}
+
 } // namespace
 
 std::wstring ClipboardText::format(const Table& rows) {
@@ -48,17 +81,7 @@ std::wstring ClipboardText::format(const Table& rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0)
                 out += L'\t';
-            if (!needsQuotes(row[i])) {
-                out += row[i];
-                continue;
-            }
-            out += L'"';
-            for (wchar_t c : row[i]) {
-                out += c;
-                if (c == L'"')
-                    out += L'"';
-            }
-            out += L'"';
+            appendCell(out, row[i]);
         }
         out += L"\r\n";
     }
@@ -93,15 +116,22 @@ ClipboardText::Table ClipboardText::parse(std::wstring_view text) {
     return rows;
 }
 
-std::wstring ClipboardText::copy(const Sheet& sheet, const CellRange& block) {
-    Table rows;
+bool ClipboardText::copy(const Sheet& sheet, CellRange block, std::wstring& text) {
+    if (cellCount(block) > kMaxCopyCells)
+        block = usedPart(sheet, block);
+    if (cellCount(block) > kMaxCopyCells)
+        return false;
+    std::wstring out;
     for (int r = block.row1; r <= block.row2; ++r) {
-        std::vector<std::wstring> row;
-        for (int c = block.col1; c <= block.col2; ++c)
-            row.push_back(sheet.text(c, r, ReadKind::Text));
-        rows.push_back(std::move(row));
+        for (int c = block.col1; c <= block.col2; ++c) {
+            if (c > block.col1)
+                out += L'\t';
+            appendCell(out, sheet.text(c, r, ReadKind::Text));
+        }
+        out += L"\r\n";
     }
-    return format(rows);
+    text = std::move(out);
+    return true;
 }
 
 bool ClipboardText::paste(Sheet& sheet, int col, int row, std::wstring_view text) {

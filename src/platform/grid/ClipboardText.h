@@ -21,8 +21,14 @@ public:
     static std::wstring format(const Table& rows);
     static Table parse(std::wstring_view text);
 
-    // The shown texts of a block of the sheet.
-    static std::wstring copy(const Sheet& sheet, const CellRange& block);
+    // A copy holds at most this many cells.
+    static constexpr long long kMaxCopyCells = 1 << 22;
+
+    // The shown texts of a block of the sheet. A block beyond kMaxCopyCells
+    // (a whole sheet selected) is copied to its last filled row and column,
+    // so the work follows the filled cells, not the sheet's size; false,
+    // leaving text, when even that part is larger.
+    static bool copy(const Sheet& sheet, CellRange block, std::wstring& text);
     // Types the table into the sheet from (col, row). False, changing
     // nothing, when the table does not fit; false after pasting when a cell
     // refused its text (that cell keeps its content).

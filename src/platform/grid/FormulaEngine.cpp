@@ -84,16 +84,16 @@ void FormulaEngine::rememberDirty(const std::vector<std::uint32_t>& ids) {
 }
 
 bool FormulaEngine::setFormula(int col, int row, std::string_view text) {
-    return install(col, row, text, m_refStyle);
+    return install(col, row, text, m_refStyle, FormulaParser::kMaxLength);
 }
 
 bool FormulaEngine::setFormulaA1(int col, int row, std::string_view text) {
-    return install(col, row, text, RefStyle::A1);
+    return install(col, row, text, RefStyle::A1, FormulaParser::kMaxStoredLength);
 }
 
-bool FormulaEngine::install(int col, int row, std::string_view text, RefStyle style) {
+bool FormulaEngine::install(int col, int row, std::string_view text, RefStyle style, std::size_t maxLength) {
     Formula code;
-    if (!m_parser.parse(text, style, {col, row}, code))
+    if (!m_parser.parse(text, style, {col, row}, code, maxLength))
         return false;
     if (const std::uint32_t old = m_cells.formulaAt(col, row); old != kNoFormula)
         release(old);

@@ -59,7 +59,8 @@ public:
     // formula into the cell, replacing its content. False on a syntax error,
     // leaving the cell unchanged.
     bool setFormula(int col, int row, std::string_view text);
-    // Same, parsing A1 references only (used by the file loader).
+    // Same, parsing A1 references only, for formula texts as the printer
+    // writes them into files (up to FormulaParser::kMaxStoredLength).
     bool setFormulaA1(int col, int row, std::string_view text);
     // The cell no longer holds this formula.
     void release(std::uint32_t id);
@@ -120,7 +121,7 @@ private:
         bool expanded;
     };
 
-    bool install(int col, int row, std::string_view text, RefStyle style);
+    bool install(int col, int row, std::string_view text, RefStyle style, std::size_t maxLength);
     std::uint32_t newRecord(CellRef at, Formula code);
     void markDirtyFrom(std::vector<std::uint32_t>& work, std::vector<std::uint32_t>& newlyDirty);
     void rememberDirty(const std::vector<std::uint32_t>& ids);

@@ -132,7 +132,13 @@ void FormulaInterpreter::binary(Op op) {
         return;
     }
     if (op == Op::Concat) {
-        m_stack.push_back(Value::fromText(ValueConversion::toText(a) + ValueConversion::toText(b)));
+        std::string left = ValueConversion::toText(a), right = ValueConversion::toText(b);
+        // Measured before joining, so a result beyond the limit is never built.
+        if (textLength(left) + textLength(right) > kMaxTextLength) {
+            m_stack.push_back(Value::fromError(ErrorCode::Value));
+            return;
+        }
+        m_stack.push_back(Value::fromText(std::move(left) + right));
         return;
     }
     if (op >= Op::Eq) {
@@ -157,7 +163,7 @@ void FormulaInterpreter::callBuiltin(const Token& t) {
     FunctionCall call{std::span<Value>(m_stack.data() + first, t.argc), m_cells};
     Value result = fn.run(call);
     m_stack.resize(first);
-    m_stack.push_back(scalar(std::move(result)));
+    m_stack.push_back(scalar(std::move(result)).bounded());
 }
 
 FunctionRecord FormulaInterpreter::toRecord(const Value& arg, bool passReferences,
@@ -273,7 +279,7 @@ void FormulaInterpreter::callCustom(const Token& t, const std::string& name) {
         base::GlobalMemory::free(result.value.text);
     for (auto handle : blocks)
         base::GlobalMemory::free(handle);
-    m_stack.push_back(std::move(value));
+    m_stack.push_back(std::move(value).bounded());
 }
 
 } // namespace grid

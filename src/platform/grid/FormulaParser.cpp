@@ -27,12 +27,12 @@ constexpr int kLevelCount = 5;
 
 } // namespace
 
-bool FormulaParser::parse(std::string_view text, RefStyle style, CellRef at, Formula& out) {
+bool FormulaParser::parse(std::string_view text, RefStyle style, CellRef at, Formula& out, std::size_t maxLength) {
     m_style = style;
     m_at = at;
     if (!text.empty() && text.front() == '=')
         text.remove_prefix(1);
-    if (text.size() > kMaxLength)
+    if (text.size() > maxLength)
         return false;
     FormulaLexer lexer(text, m_style);
     if (!lexer.tokenize(m_tokens))

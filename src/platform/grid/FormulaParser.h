@@ -14,12 +14,20 @@ namespace grid {
 class FormulaParser {
 public:
     static constexpr int kMaxDepth = 100;
+    // The longest formula a user or program enters.
     static constexpr std::size_t kMaxLength = 8192;
+    // The longest formula text in a file. Files hold formulas as the
+    // printer writes them in A1 style, which can be longer than they were
+    // typed ("1e9" is written "1000000000", "RC" may be "ZZZ16777216"), but
+    // never more than six times as long: every formula that was entered
+    // fits, and the writer refuses one that would not.
+    static constexpr std::size_t kMaxStoredLength = 8 * kMaxLength;
 
     // `at` is the formula's own cell, the origin of relative R1C1 references.
     // Accepts the text with or without a leading '='. A parser may be used
     // for many formulas; it keeps its buffers.
-    bool parse(std::string_view text, RefStyle style, CellRef at, Formula& out);
+    bool parse(std::string_view text, RefStyle style, CellRef at, Formula& out,
+               std::size_t maxLength = kMaxLength);
 
 private:
     using Kind = LexToken::Kind;

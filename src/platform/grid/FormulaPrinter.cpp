@@ -2,6 +2,8 @@
 
 #include "platform/grid/FunctionLibrary.h"
 
+#include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace grid {
@@ -26,6 +28,17 @@ constexpr BinaryInfo kBinary[] = {
     {Op::Pow, "^", kPow},    {Op::Concat, "&", kConcat}, {Op::Eq, "=", kCompare}, {Op::Ne, "<>", kCompare},
     {Op::Lt, "<", kCompare}, {Op::Le, "<=", kCompare}, {Op::Gt, ">", kCompare}, {Op::Ge, ">=", kCompare},
 };
+
+// A number as it reads back exactly: whole numbers as they are written,
+// others in the shortest text that parses to the same double (the cells
+// show 15 digits; a formula keeps all it was given).
+std::string exactNumber(double x) {
+    if (x == std::trunc(x) && std::fabs(x) < 1e15)
+        return formatNumber(x);
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
+    return std::string(buf, end);
+}
 
 std::string wrap(const Piece& p, int minimum) { return p.precedence < minimum ? "(" + p.text + ")" : p.text; }
 
@@ -84,7 +97,7 @@ std::string FormulaPrinter::print(const Formula& formula) const {
     for (const Token& t : formula.code) {
         switch (t.op) {
         case Op::Number:
-            stack.push_back({formatNumber(t.number), kPrimary});
+            stack.push_back({exactNumber(t.number), kPrimary});
             break;
         case Op::Text:
             stack.push_back({quoted(formula.strings[t.index]), kPrimary});

@@ -301,6 +301,8 @@ Value concatenateFn(FunctionCall& c) {
         if (arg.type == Value::Type::Error || arg.type == Value::Type::Range)
             return Value::fromError(arg.type == Value::Type::Error ? arg.error : ErrorCode::Value);
         out += ValueConversion::toText(arg);
+        if (out.size() > 4 * kMaxTextLength) // longer than the limit however it is counted
+            return Value::fromError(ErrorCode::Value);
     }
     return Value::fromText(std::move(out));
 }

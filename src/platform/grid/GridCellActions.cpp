@@ -367,7 +367,10 @@ bool GridCellActions::copySelection() const {
     const CellRange block = m_view.selectedBlock();
     if (block.isEmpty() || sheet.columnCount() < 1 || sheet.rowCount() < 1)
         return false;
-    ui::app().clipboard().setText(ClipboardText::copy(sheet, block));
+    std::wstring text;
+    if (!ClipboardText::copy(sheet, block, text))
+        return false;
+    ui::app().clipboard().setText(text);
     return true;
 }
 

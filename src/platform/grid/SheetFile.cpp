@@ -2,6 +2,7 @@
 
 #include "platform/base/AtomicFile.h"
 #include "platform/base/Text.h"
+#include "platform/grid/FormulaParser.h"
 #include "platform/grid/Sheet.h"
 
 #include <charconv>
@@ -106,6 +107,9 @@ class Writer {
 public:
     explicit Writer(const Sheet& sheet) : m_sheet(sheet) {}
     std::string run();
+    // False when the file would hold a formula that the reader refuses as
+    // too long: such a sheet is not saved.
+    bool readable() const { return m_readable; }
 
 private:
     std::uint32_t styleId(std::uint32_t poolIndex);
@@ -117,6 +121,7 @@ private:
     std::ostringstream m_out;
     std::ostringstream m_styles;
     std::map<std::uint32_t, std::uint32_t> m_ids;
+    bool m_readable = true;
 };
 
 std::uint32_t Writer::styleId(std::uint32_t poolIndex) {
@@ -158,10 +163,13 @@ void Writer::cells() {
     const FormulaEngine& engine = m_sheet.formulas();
     m_sheet.cells().forEachIn({0, 0, kMaxColumns, kMaxRows}, [&](int row, const CellView& cell) {
         m_out << "cell " << cell.col << " " << row;
-        if (cell.hasFormula())
-            m_out << " f " << quote(engine.formulaTextA1(cell.formula)) << resultField(engine.result(cell.formula));
-        else if (cell.isNumber)
+        if (cell.hasFormula()) {
+            const std::string formula = engine.formulaTextA1(cell.formula);
+            m_readable = m_readable && formula.size() <= FormulaParser::kMaxStoredLength;
+            m_out << " f " << quote(formula) << resultField(engine.result(cell.formula));
+        } else if (cell.isNumber) {
             m_out << " v \"" << formatNumber(cell.number) << '"';
+        }
         else if (!cell.text.empty())
             m_out << " v " << quote(cell.text);
         if (cell.tag)
@@ -580,9 +588,15 @@ bool SheetFile::read(std::string_view text, Sheet& sheet) {
     return true;
 }
 
+// What is saved must load: a file the reader would refuse (too large, or
+// with a formula too long) is not written, and the old file stays.
 bool SheetFile::save(const Sheet& sheet, const std::string& path) {
+    if (path.empty())
+        return false;
+    Writer writer(sheet);
+    const std::string text = writer.run();
     std::error_code error;
-    return !path.empty() && base::writeFileAtomically(path, write(sheet), error);
+    return writer.readable() && text.size() <= kMaxFileSize && base::writeFileAtomically(path, text, error);
 }
 
 bool SheetFile::load(Sheet& sheet, const std::string& path) {

@@ -91,6 +91,21 @@ Value Value::fromCell(int col, int row) {
     return v;
 }
 
+std::size_t textLength(std::string_view utf8) {
+    std::size_t n = 0;
+    for (char c : utf8)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+Value Value::bounded() && {
+    // Most texts are far shorter than the limit in bytes, and no text has
+    // more characters than bytes.
+    if (type == Type::Text && text.size() > kMaxTextLength && textLength(text) > kMaxTextLength)
+        return fromError(ErrorCode::Value);
+    return std::move(*this);
+}
+
 std::string Value::toText() const {
     switch (type) {
     case Type::Number:

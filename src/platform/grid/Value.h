@@ -12,6 +12,13 @@ namespace grid {
 
 enum class ErrorCode : std::uint8_t { None, Div0, Ref, Name, Value, Num, NA, Circular };
 
+// The longest text an operator or function makes, in characters, as cells
+// of desktop spreadsheets hold: a longer result is the error value #VALUE!,
+// so that formulas that join texts cannot grow them without bound.
+inline constexpr std::size_t kMaxTextLength = 32767;
+// The number of characters of a UTF-8 text.
+std::size_t textLength(std::string_view utf8);
+
 std::string_view errorText(ErrorCode code);
 // The code of an error literal such as "#DIV/0!"; None when it is not one.
 ErrorCode errorFromText(std::string_view text);
@@ -33,6 +40,8 @@ struct Value {
     static Value fromCell(int col, int row);
 
     bool isError() const { return type == Type::Error; }
+    // This value, or #VALUE! for a text longer than kMaxTextLength.
+    Value bounded() &&;
     // The text a cell shows for this value (numbers in general format).
     std::string toText() const;
 };

@@ -13,30 +13,64 @@ namespace {
 // Everything the painter and the hit tests share for one field.
 struct Layout {
     base::Rect textRect;
-    std::wstring shown; // the text, or password characters
+    std::wstring_view text;
+    std::wstring passwordChars; // what a password field shows instead of text
     std::vector<TextLine> lines;
     int lineHeight = 0;
 };
 
+// The characters of text from `start` that fill at least `width` pixels,
+// or all that remain: measured in growing pieces, so a long text costs no
+// more than the piece the field shows.
+int charsFilling(const Font& font, std::wstring_view text, int start, int width, bool backwards) {
+    const int available = backwards ? start : static_cast<int>(text.size()) - start;
+    const int average = std::max(1, fontMetrics(font).averageCharWidth);
+    int count = std::min(available, 2 * width / average + 8);
+    while (count < available) {
+        const std::wstring_view piece = backwards ? text.substr(std::size_t(start - count), std::size_t(count))
+                                                  : text.substr(std::size_t(start), std::size_t(count));
+        if (textExtent(font, piece).width > width)
+            break;
+        count = std::min(available, count * 2);
+    }
+    return count;
+}
+
+// The one line of a single-line field: the characters from the first shown
+// that the field can show (one more than fit, for the partly shown last).
+TextLine shownLine(const base::Rect& textRect, const EditState& s) {
+    const int start = std::clamp(s.firstChar, 0, static_cast<int>(s.text.size()));
+    return {start, charsFilling(s.font, s.text, start, std::max(textRect.width(), 1), false)};
+}
+
 Layout layoutOf(const base::Rect& rect, const EditState& s) {
     Layout l;
     l.textRect = editTextRect(rect, s);
-    l.shown = s.passwordChar ? std::wstring(s.text.size(), s.passwordChar) : s.text;
+    l.text = s.text;
     l.lines = editLines(rect, s);
+    if (s.passwordChar) {
+        const TextLine& last = l.lines.back();
+        l.passwordChars.assign(std::size_t(last.start + last.length), s.passwordChar);
+        l.text = l.passwordChars;
+    }
     l.lineHeight = std::max(1, fontMetrics(s.font).height);
     return l;
 }
 
 std::wstring_view lineText(const Layout& l, const TextLine& line) {
-    return std::wstring_view(l.shown).substr(std::size_t(line.start), std::size_t(line.length));
+    return l.text.substr(std::size_t(line.start), std::size_t(line.length));
 }
 
-// Left end of a line's text, after scrolling and alignment.
+// Left end of a line's text, after alignment. A single-line text that does
+// not fit is shown from its first shown character at the left edge.
 int lineLeft(const Layout& l, const EditState& s, const TextLine& line) {
-    int x = l.textRect.left - s.scrollX;
+    const int x = l.textRect.left;
     if (s.horizontal == HAlign::Left)
         return x;
+    const bool whole = s.multiLine || (line.start == 0 && line.length == static_cast<int>(s.text.size()));
     const int free = l.textRect.width() - textExtent(s.font, lineText(l, line)).width;
+    if (!whole || free < 0)
+        return x;
     return x + (s.horizontal == HAlign::Center ? free / 2 : free);
 }
 
@@ -94,7 +128,7 @@ base::Rect editTextRect(const base::Rect& rect, const EditState& state) {
 
 std::vector<TextLine> editLines(const base::Rect& rect, const EditState& state) {
     if (!state.multiLine)
-        return {{0, static_cast<int>(state.text.size())}};
+        return {shownLine(editTextRect(rect, state), state)};
     if (!state.lines.empty())
         return state.lines;
     // Without word wrap only line feeds break the text (width 0).
@@ -119,6 +153,21 @@ int editCharIndexAt(const base::Rect& rect, const EditState& state, base::Point 
 
 base::Rect editCaretRect(const base::Rect& rect, const EditState& state, int index) {
     return caretRect(layoutOf(rect, state), state, index);
+}
+
+int editFirstCharShowing(const base::Rect& rect, const EditState& state, int index) {
+    const int width = std::max(editTextRect(rect, state).width(), 1);
+    index = std::clamp(index, 0, static_cast<int>(state.text.size()));
+    const int count = charsFilling(state.font, state.text, index, width, true);
+    const std::wstring_view piece = state.text.substr(std::size_t(index - count), std::size_t(count));
+    const int extent = textExtent(state.font, piece).width;
+    if (extent <= width)
+        return index - count;
+    // The character under the left edge, moved right until the rest fits.
+    int first = charIndexAtX(state.font, piece, extent - width);
+    while (first < count && textExtent(state.font, piece.substr(std::size_t(first))).width > width)
+        ++first;
+    return index - count + first;
 }
 
 void paintEdit(Canvas& canvas, const base::Rect& rect, const EditState& state) {

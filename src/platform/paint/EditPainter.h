@@ -1,9 +1,12 @@
 #pragma once
 // Painting and geometry of edit fields, single-line and multi-line (rich
 // text fields are painted as multi-line edits): the client edge, the text
-// scrolled horizontally (and by lines), the selection, the caret, and the
-// grey background of read-only and disabled fields. The same geometry maps
-// a mouse position to a caret position, so a click lands where it shows.
+// scrolled horizontally by characters (and by lines), the selection, the
+// caret, and the grey background of read-only and disabled fields. The same
+// geometry maps a mouse position to a caret position, so a click lands
+// where it shows. A single-line field lays out only the characters that can
+// be seen from its first shown one, so its cost follows the field's width,
+// not the length of its text.
 
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
@@ -21,14 +24,14 @@ namespace paint {
 class Canvas;
 
 struct EditState {
-    std::wstring text;
+    std::wstring_view text; // the field's own text, alive while the state is used
     Font font;
     bool multiLine = false;
     bool wordWrap = true; // multi-line: break lines at the field's width
     // Multi-line: the lines as wrapLines gives them for the text rectangle's
     // width; computed when left empty.
     std::vector<TextLine> lines;
-    int scrollX = 0;   // pixels the text is scrolled to the left
+    int firstChar = 0; // single-line: the character shown at the left edge
     int firstLine = 0; // multi-line: first line shown
     int selStart = 0;  // selection between two caret positions, in any order
     int selEnd = 0;
@@ -56,5 +59,9 @@ int editVisibleLines(const base::Rect& rect, const EditState& state);
 int editCharIndexAt(const base::Rect& rect, const EditState& state, base::Point point);
 // Where the caret is drawn for a caret position: one pixel wide, a line high.
 base::Rect editCaretRect(const base::Rect& rect, const EditState& state, int index);
+// Single-line: the first character to show so that caret position `index`
+// lies at the right edge of the text rectangle, or 0 when the text up to it
+// fits; measures no more of the text than the field can show.
+int editFirstCharShowing(const base::Rect& rect, const EditState& state, int index);
 
 } // namespace paint

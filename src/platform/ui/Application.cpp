@@ -2,6 +2,7 @@
 
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/KeyTranslation.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Metrics.h"
 #include "platform/ui/TooltipTracker.h"
 
@@ -59,16 +60,37 @@ TooltipTracker& Application::tooltips() {
 
 // ---- loops ---------------------------------------------------------------
 
+bool Application::runGuarded(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::bad_alloc&) {
+        // The work's own memory is released by now, which leaves enough to
+        // say so.
+        messageBox(activeWindow(), L"There is not enough memory to finish the operation.", L"Out of memory",
+                   mb::Ok | mb::IconError);
+        return false;
+    }
+}
+
 bool Application::runOnePending() {
     if (m_posted.empty())
         return false;
     Posted p = std::move(m_posted.front());
     m_posted.pop_front();
-    if (p.task)
-        p.task();
-    else if (Window* w = p.target.get())
-        w->deliverMessage(p.message);
+    runGuarded([&] {
+        if (p.task)
+            p.task();
+        else if (Window* w = p.target.get())
+            w->deliverMessage(p.message);
+    });
     return true;
+}
+
+bool Application::fireOneTimer() {
+    bool fired = true;
+    runGuarded([&] { fired = m_timers.fireOneDue(m_clock.now()); });
+    return fired;
 }
 
 void Application::processPending() {
@@ -76,7 +98,7 @@ void Application::processPending() {
     for (;;) {
         if (runOnePending())
             continue;
-        if (m_timers.fireOneDue(m_clock.now()))
+        if (fireOneTimer())
             continue;
         break;
     }
@@ -87,7 +109,7 @@ void Application::processOne() {
     flushDeleted();
     if (runOnePending())
         return;
-    if (m_timers.fireOneDue(m_clock.now()))
+    if (fireOneTimer())
         return;
     if (!m_input)
         throw InputExhausted();
@@ -388,6 +410,11 @@ Window* Application::windowFromPoint(Point screenPos, HitArea* area) const {
 // ---- input ---------------------------------------------------------------
 
 void Application::dispatchInput(const InputEvent& input) {
+    runGuarded([&] { dispatchOne(input); });
+    flushDeleted();
+}
+
+void Application::dispatchOne(const InputEvent& input) {
     std::visit(
         [this](const auto& e) {
             using T = std::decay_t<decltype(e)>;
@@ -407,7 +434,6 @@ void Application::dispatchInput(const InputEvent& input) {
             }
         },
         input);
-    flushDeleted();
 }
 
 void Application::mouseToWindow(Window& target, MouseEvent::Kind kind, const MouseInput& input) {

@@ -41,6 +41,11 @@ public:
     void processOne();
     // Runs posted messages and due timers without waiting for input.
     void processPending();
+    // Runs one piece of the user's work: an input event, a posted message or
+    // task, a timer, a dialog's set-up. An allocation that fails inside it
+    // ends that piece of work, not the session: the user is told in a
+    // message box and the windows stay as they are. False after a failure.
+    bool runGuarded(const std::function<void()>& work);
     // A nested loop that runs until `done` holds. Throws InputExhausted
     // when the input ends first, QuitRequested on quit.
     void runModalLoop(const std::function<bool()>& done);
@@ -117,6 +122,8 @@ private:
     Window* lastFocusIn(const Window& top) const;
     void rememberFocus(Window& focus);
     bool runOnePending();
+    bool fireOneTimer();
+    void dispatchOne(const InputEvent& input);
     void flushDeleted();
 
     Clock m_clock;

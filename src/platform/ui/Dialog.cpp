@@ -143,7 +143,10 @@ int Dialog::doModal(Window* parent) {
             dialog.m_modal = false;
         }
     } cleanup{*this, ownerHandle, ownerWasEnabled};
-    initialise();
+    // A set-up that runs out of memory ends the dialog as one that could not
+    // be built.
+    if (!app().runGuarded([this] { initialise(); }))
+        return -1;
     if (isCreated() && !m_ended) {
         show(true);
         app().runModalLoop([this] { return m_ended || !isCreated(); });
@@ -156,7 +159,10 @@ bool Dialog::createModeless(Window* owner) {
     m_modal = false;
     if (!buildFromTemplate(ownerFor(owner)))
         return false;
-    initialise();
+    if (!app().runGuarded([this] { initialise(); })) {
+        destroy();
+        return false;
+    }
     if (isCreated())
         show(true);
     return isCreated();

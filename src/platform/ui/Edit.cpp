@@ -29,7 +29,7 @@ void Edit::onTextChanged() {
     // Text set by a program: the caret goes to the start, and the parent
     // hears of the change as it does for typing.
     m_model.setText(text());
-    m_scrollX = 0;
+    m_firstChar = 0;
     m_firstLine = 0;
     notifyParent(notify::Change);
 }
@@ -68,7 +68,7 @@ paint::EditState Edit::paintState() const {
     s.font = font();
     s.multiLine = isMultiLine();
     s.wordWrap = false;
-    s.scrollX = isMultiLine() ? 0 : m_scrollX;
+    s.firstChar = isMultiLine() ? 0 : m_firstChar;
     s.firstLine = m_firstLine;
     s.selStart = m_model.selectionStart();
     s.selEnd = m_model.selectionEnd();
@@ -125,16 +125,18 @@ void Edit::scrollCaretIntoView() {
         return;
     }
     if (!(style() & es::AutoHScroll)) {
-        m_scrollX = 0;
+        m_firstChar = 0;
         return;
     }
-    s.scrollX = 0;
-    const Rect area = paint::editTextRect(textArea(), s);
-    const int x = paint::editCaretRect(textArea(), s, m_model.caret()).left - area.left;
-    if (x < m_scrollX)
-        m_scrollX = x;
-    else if (x > m_scrollX + area.width())
-        m_scrollX = x - area.width();
+    // The field scrolls by characters, as the desktop's does: no further
+    // than the caret needs to show at the right edge, and back as far as the
+    // end of the text allows. Only the part of the text a field shows is
+    // measured, so a key costs the same in a short text and a long one.
+    const int caret = m_model.caret();
+    const int end = static_cast<int>(m_model.text().size());
+    m_firstChar = std::min(m_firstChar, caret);
+    m_firstChar = std::max(m_firstChar, paint::editFirstCharShowing(textArea(), s, caret));
+    m_firstChar = std::min(m_firstChar, paint::editFirstCharShowing(textArea(), s, end));
 }
 
 int Edit::positionAt(Point p) const { return paint::editCharIndexAt(textArea(), paintState(), p); }

@@ -28,7 +28,8 @@ public:
     int selStart() const { return m_model.selectionStart(); }
     int selEnd() const { return m_model.selectionEnd(); }
     void replaceSel(const std::wstring& text); // as typing does, with notification
-    int scrollX() const { return m_scrollX; }
+    // Single-line: the character shown at the left edge.
+    int firstVisibleChar() const { return m_firstChar; }
     int firstVisibleLine() const { return m_firstLine; }
     std::wstring displayText() const; // password edits show asterisks
     void scrollCaretIntoView();
@@ -64,7 +65,7 @@ private:
     bool scrollBarMouse(const MouseEvent& e);
     TextEditModel m_model;
     ScrollBarInput m_bar;
-    int m_scrollX = 0;
+    int m_firstChar = 0;
     int m_firstLine = 0;
     TextMouseSelection m_mouseSelection;
 };

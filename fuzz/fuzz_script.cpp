@@ -8,6 +8,9 @@
 // pictures written and files read by path, and texts that begin with a
 // separator or hold "..". Waits beyond ten seconds are not run either: a
 // periodic timer fires once per period, so a longer wait only takes longer.
+// The library copy also holds the hostile files of tests/support
+// (HostileFiles.h): sheets that double their texts or declare the largest
+// size, and read-only targets.
 
 #include "FuzzFolder.h"
 #include "automation/LauncherRegistry.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ResourceSet.h"
 #include "platform/ui/WindowTable.h"
+#include "support/HostileFiles.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -69,6 +73,7 @@ struct Session {
         std::error_code error;
         fs::remove_all(library, error);
         fs::copy(fs::path(QVX_SOURCE_DIR) / "demo" / "library", library, fs::copy_options::recursive);
+        addHostileFiles(library);
         gSettings.setLibDir(Qvx_String(base::fromUtf8(library.string() + "/")));
     }
 };

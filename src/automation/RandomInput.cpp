@@ -28,13 +28,16 @@ constexpr int kCloseRequestsBeforeStuck = 200;
 // Waits with no window on screen before a waiting loop counts as hung.
 constexpr int kIdleWaitsBeforeHung = 100;
 
-// Pieces of typed text: numbers, names, formulas, texts in other scripts,
-// blanks and an empty text. None begins with a separator or holds "..".
-const std::array<const wchar_t*, 24> kTextPieces = {
+// Pieces of typed text: numbers, names, formulas (some that grow texts),
+// file names of sheets that double their texts, declare the largest size
+// or may not be written, texts in other scripts, blanks and an empty text.
+// None begins with a separator or holds "..".
+const std::array<const wchar_t*, 30> kTextPieces = {
     L"HEA200", L"IPE 240", L"3000", L"-12.5", L"0", L"1e9", L"abc", L"x", L" ", L"",
     L"=A1+B2", L"=SUM(A1:C3)", L"=1/0", L"=A1*", L"=IF(A1>2,\"a\",\"b\")", L"=R1C1+R[1]C",
     L"=FROMTABLE(\"c:\\a\\profiles.sss\",B2)", L"\u00c4\u00d6\u00dc\u00df", L"\u00e9t\u00e9", L"\u4e2d\u6587",
-    L"Plate;Bolt", L"\"quoted\"", L"tab\there", L"line\r\nbreak"};
+    L"Plate;Bolt", L"\"quoted\"", L"tab\there", L"line\r\nbreak", L"=A1&A1&B1&B1", L"=CONCATENATE(A1,A1,A1,A1)",
+    L"=FROMTABLE(\"c:\\a\\bomb.sss\",A48)", L"c:\\a\\bomb.sss", L"c:\\a\\huge.sss", L"c:\\a\\readonly.sss"};
 
 const std::array<int, 22> kKeys = {ui::vk::Tab,   ui::vk::Tab,    ui::vk::Up,     ui::vk::Down,  ui::vk::Left,
                                    ui::vk::Right, ui::vk::Home,   ui::vk::End,    ui::vk::Prior, ui::vk::Next,
@@ -399,11 +402,14 @@ std::wstring RandomInput::randomText() {
 }
 
 std::wstring RandomInput::randomFileName() {
-    static const std::array<const wchar_t*, 5> kExtensions = {L".txt", L".bmp", L".sss", L"", L".pr"};
-    static const std::array<const wchar_t*, 7> kStems = {L"random", L"endplate", L"a b", L"x", L"t3", L"CON",
-                                                         L"Tr\u00e4ger"};
+    // Names of existing files (pictures among them) and of read-only ones,
+    // in any of the extensions, also two at once ("endplate.bmp.txt").
+    static const std::array<const wchar_t*, 6> kExtensions = {L".txt", L".bmp", L".sss", L"", L".pr", L".bmp.txt"};
+    static const std::array<const wchar_t*, 9> kStems = {L"random", L"endplate", L"a b", L"x", L"t3", L"CON",
+                                                         L"Tr\u00e4ger", L"readonly", L"baseplate"};
     std::wstring number = chance(50) ? std::to_wstring(pick(3)) : std::wstring();
-    return kStems[static_cast<std::size_t>(pick(7))] + number + kExtensions[static_cast<std::size_t>(pick(5))];
+    return kStems[static_cast<std::size_t>(pick(static_cast<int>(kStems.size())))] + number +
+           kExtensions[static_cast<std::size_t>(pick(static_cast<int>(kExtensions.size())))];
 }
 
 } // namespace automation

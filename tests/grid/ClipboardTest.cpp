@@ -60,6 +60,26 @@ TEST(ClipboardSheet, CopyAndPasteBackKeepTabsQuotesAndBreaks) {
     EXPECT_EQ(target.text(4, 4), L"1234.5") << "the shown text is parsed by the target's type";
 }
 
+// Empty cells are tabs and line ends, however many; a whole sheet of the
+// largest size is copied to its last filled cell, and refused when even
+// that part is beyond what a copy holds.
+TEST(ClipboardSheet, CopiesFollowTheFilledCells) {
+    Sheet sheet;
+    sheet.setColumnCount(kMaxColumns);
+    sheet.setRowCount(kMaxRows);
+    sheet.setText(2, 1, L"b");
+    sheet.setText(1, 3, L"c");
+    std::wstring text;
+    ASSERT_TRUE(ClipboardText::copy(sheet, {1, 1, 3, 4}, text));
+    EXPECT_EQ(text, L"\tb\t\r\n\t\t\r\nc\t\t\r\n\t\t\r\n");
+    ASSERT_TRUE(ClipboardText::copy(sheet, {1, 1, kMaxColumns, kMaxRows}, text));
+    EXPECT_EQ(text, L"\tb\r\n\t\r\nc\t\r\n");
+    sheet.setText(kMaxColumns, kMaxRows, L"far");
+    text = L"kept";
+    EXPECT_FALSE(ClipboardText::copy(sheet, {1, 1, kMaxColumns, kMaxRows}, text));
+    EXPECT_EQ(text, L"kept");
+}
+
 TEST(ClipboardSheet, PasteThatDoesNotFitChangesNothing) {
     Sheet sheet;
     sheet.setColumnCount(3);

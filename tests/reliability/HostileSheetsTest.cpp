@@ -15,6 +15,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/CellView.h"
 #include "platform/ui/Clipboard.h"
+#include "support/HostileFiles.h"
 
 #include <fstream>
 #include <sys/resource.h>
@@ -31,7 +32,6 @@ constexpr int kFileName = 1000;
 constexpr int kGrid = 1004;
 constexpr int kLoad = 1087;
 constexpr int kRecalculate = 1107;
-constexpr int kAutoRecalcBit = 1 << 7;
 
 // The address space of the process is limited while this lives.
 class AddressSpaceLimit {
@@ -89,15 +89,6 @@ protected:
 
 // 48 rows, each joining the row before with itself: without a limit the
 // last would hold 2^48 characters.
-std::string doublingSheet(bool autoRecalc) {
-    std::string text = "QVXSSS 1\nsize 1 48\noptions " + std::to_string(autoRecalc ? kAutoRecalcBit : 0) + "\n";
-    text += "cell 1 1 0 v \"ab\"\n";
-    for (int r = 2; r <= 48; ++r)
-        text += "cell 1 " + std::to_string(r) + " 0 f \"A" + std::to_string(r - 1) + "&A" + std::to_string(r - 1) +
-                "\"\n";
-    return text + "end\n";
-}
-
 TEST_F(HostileSheetsTest, TextsThatDoubleOnEveryRowEndInAnErrorValue) {
     writeFile("drives/c/a/bomb.sss", doublingSheet(true));
     read(L"c:\\a\\bomb.sss");

@@ -1,6 +1,7 @@
 #include "RandomTour.h"
 
 #include "LibraryCopy.h"
+#include "support/HostileFiles.h"
 #include "automation/RandomInput.h"
 #include "automation/Runner.h"
 #include "platform/ui/Application.h"
@@ -70,6 +71,10 @@ TourResult RandomTour::run(const automation::LauncherRegistry& launchers, const 
     TourResult out;
     out.name = m_name;
     LibraryCopy copy(library);
+    // Beside the demo files, the kinds that found faults by hand: a sheet
+    // whose texts double, one that declares the largest size, read-only
+    // targets.
+    addHostileFiles(copy.root());
     automation::RandomInput input(seed);
     int remaining = actions;
     int idleOpenings = 0;

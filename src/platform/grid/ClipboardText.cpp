@@ -116,20 +116,30 @@ ClipboardText::Table ClipboardText::parse(std::wstring_view text) {
     return rows;
 }
 
+// Cells that hold nothing show nothing, so only the stored cells are read
+// and the empty ones between them become their tabs and line ends.
 bool ClipboardText::copy(const Sheet& sheet, CellRange block, std::wstring& text) {
     if (cellCount(block) > kMaxCopyCells)
         block = usedPart(sheet, block);
     if (cellCount(block) > kMaxCopyCells)
         return false;
+    const std::size_t width = static_cast<std::size_t>(block.columns() - 1);
     std::wstring out;
-    for (int r = block.row1; r <= block.row2; ++r) {
-        for (int c = block.col1; c <= block.col2; ++c) {
-            if (c > block.col1)
-                out += L'\t';
-            appendCell(out, sheet.text(c, r, ReadKind::Text));
-        }
-        out += L"\r\n";
-    }
+    int row = block.row1;
+    std::size_t tabs = 0; // written in the current row
+    auto endRowsBefore = [&](int next) {
+        for (; row < next; ++row, tabs = 0)
+            out.append(width - tabs, L'\t').append(L"\r\n");
+    };
+    sheet.cells().forEachIn(block, [&](int r, const CellView& cell) {
+        endRowsBefore(r);
+        const std::size_t before = static_cast<std::size_t>(cell.col - block.col1);
+        out.append(before - tabs, L'\t');
+        tabs = before;
+        appendCell(out, sheet.text(cell.col, r, ReadKind::Text));
+        return true;
+    });
+    endRowsBefore(block.row2 + 1);
     text = std::move(out);
     return true;
 }

@@ -82,12 +82,16 @@ bool CDlgFindReplace::preTranslateKey(const ui::KeyEvent& key) {
 
 // From the active cell: in edit mode (or on the cell of the last match)
 // the rest of its text after the caret selection first, then on from the
-// next column.
+// next column. A cell being edited is searched in what the editor holds:
+// the edit is ended first (its text becomes the cell's), so that the
+// positions found are positions of the text they are applied to.
 bool CDlgFindReplace::findFromActiveCell(const Qvx_String& what) {
     int col = 0, row = 0;
     m_grid.activeCell(col, row);
     int start = 0, end = 0;
     const bool editing = m_grid.getEditMode() && m_grid.getEditSel(start, end);
+    if (editing && !m_grid.setEditMode(false))
+        return false; // the cell refused the edited text: nothing to search in
     const bool onLastMatch = m_lastMatch && m_lastMatch->col == col && m_lastMatch->row == row;
     if (editing || onLastMatch) {
         if (m_grid.selectFound(what, col, row, editing ? end : m_lastMatch->end))
@@ -160,7 +164,12 @@ bool CDlgFindReplace::replaceNext(bool askWrap) {
     m_grid.window()->setFocus();
     m_grid.setActiveCell(col, row);
     m_grid.setEditMode(true);
-    m_grid.setEditSel(start + 1, end);
+    // The caret goes after the replacement, where the next search starts: a
+    // replacement that holds the searched text is not found again, and a
+    // shorter one does not skip the next match. (A selection of (start + 1,
+    // the old end) made Replace loop inside its own text.)
+    const int after = start + with.length();
+    m_grid.setEditSel(after, after);
     rememberMatch();
     return true;
 }

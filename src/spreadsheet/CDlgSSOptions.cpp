@@ -61,11 +61,32 @@ void keepPreviewNames(const TSpread& preview, int extent, CellOf cellOf, Qvx_Str
     }
 }
 
-// The output names: one per preview cell, the edited names and then empty ones.
-void previewNames(int count, int extent, const Qvx_StringArray& edited, Qvx_StringArray& names) {
+// The output names: the edited names of the preview cells that may hold
+// one; the cells after them are unnamed.
+void previewNames(int extent, const Qvx_StringArray& edited, Qvx_StringArray& names) {
     names.removeAll();
-    for (int i = 0; i < count; ++i)
-        names.append(i < extent ? edited[i] : Qvx_String());
+    for (int i = 0; i < extent; ++i)
+        names.append(edited[i]);
+}
+
+// The value texts of the first `count` header cells of the columns or rows.
+Qvx_StringArray headerNames(const TSpread& grid, int count, bool columns) {
+    Qvx_StringArray names;
+    for (int i = 1; i <= count; ++i) {
+        Qvx_String text;
+        grid.getCellText(columns ? i : kHeader, columns ? kHeader : i, kValueKind, text);
+        names.append(text);
+    }
+    return names;
+}
+
+// The names into the header cells; the cells after them that held a name
+// (up to `named`) are emptied.
+void writeHeaderNames(TSpread& grid, const Qvx_StringArray& names, int named, bool columns) {
+    for (int i = 0; i < std::max(names.length(), named); ++i) {
+        const Qvx_String name = i < names.length() ? names[i] : Qvx_String();
+        grid.setData(columns ? i + 1 : kHeader, columns ? kHeader : i + 1, name);
+    }
 }
 
 void setPreviewOptions(TSpread& preview, bool horizontal) {
@@ -148,11 +169,11 @@ void CDlgSSOptions::onCommand(const ui::CommandEvent& e) {
         setUpRowPreview();
         break;
     case kHeaderRowHeight:
-        headerRowHeight = editValue(kHeaderRowHeight);
+        headerRowHeight = std::min(editValue(kHeaderRowHeight), maxHeaderRowHeight);
         m_columnPreview.setRowHeightInPixels(1, headerRowHeight);
         break;
     case kHeaderColumnWidth:
-        headerColumnWidth = editValue(kHeaderColumnWidth);
+        headerColumnWidth = std::min(editValue(kHeaderColumnWidth), maxHeaderColumnWidth);
         m_rowPreview.setColWidthInPixels(1, headerColumnWidth);
         break;
     default:
@@ -161,8 +182,8 @@ void CDlgSSOptions::onCommand(const ui::CommandEvent& e) {
 }
 
 void CDlgSSOptions::onOK() {
-    previewNames(columnCount, keepColumnNames(), m_editedColumnNames, columnNames);
-    previewNames(rowCount, keepRowNames(), m_editedRowNames, rowNames);
+    previewNames(keepColumnNames(), m_editedColumnNames, columnNames);
+    previewNames(keepRowNames(), m_editedRowNames, rowNames);
     endDialog(ui::id::Ok);
 }
 
@@ -174,18 +195,13 @@ bool editGridOptions(TSpread& grid) {
     grid.getMaxRows(dialog.rowCount);
     grid.getRowHeightInPixels(kHeader, dialog.headerRowHeight);
     grid.getColWidthInPixels(kHeader, dialog.headerColumnWidth);
-    Qvx_String text;
-    for (int c = 1; c <= dialog.columnCount; ++c) {
-        text = Qvx_String();
-        grid.getCellText(c, kHeader, kValueKind, text);
-        dialog.columnNames.append(text);
-    }
-    for (int r = 1; r <= dialog.rowCount; ++r) {
-        text = Qvx_String();
-        grid.getCellText(kHeader, r, kValueKind, text);
-        dialog.rowNames.append(text);
-    }
-    const int oldColumns = dialog.columnCount, oldRows = dialog.rowCount;
+    grid.getMaxLineSizeInPixels(dialog.maxHeaderColumnWidth, dialog.maxHeaderRowHeight);
+    // Only the header cells up to the last named one are read and written:
+    // the names of a grid at its row limit cost no more than the names.
+    int namedColumns = 0, namedRows = 0;
+    grid.getHeaderTextCount(namedColumns, namedRows);
+    dialog.columnNames = headerNames(grid, namedColumns, /*columns=*/true);
+    dialog.rowNames = headerNames(grid, namedRows, /*columns=*/false);
     if (dialog.doModal(grid.window() ? grid.window()->topLevel() : nullptr) != ui::id::Ok)
         return false;
     // What OK changes is one step of the grid's undo history.
@@ -194,13 +210,9 @@ bool editGridOptions(TSpread& grid) {
     grid.setMaxRows(dialog.rowCount);
     grid.setColWidthInPixels(kHeader, dialog.headerColumnWidth);
     grid.setRowHeightInPixels(kHeader, dialog.headerRowHeight);
-    // The header cells of new lines are empty already: only their names that
-    // are not empty are written.
-    for (int r = 0; r < dialog.rowNames.length(); ++r)
-        if (r < oldRows || !dialog.rowNames[r].isEmpty())
-            grid.setData(kHeader, r + 1, dialog.rowNames[r]);
-    for (int c = 0; c < dialog.columnNames.length(); ++c)
-        if (c < oldColumns || !dialog.columnNames[c].isEmpty())
-            grid.setData(c + 1, kHeader, dialog.columnNames[c]);
+    // The names come back up to the last that may be named; an old name
+    // beyond them is cleared.
+    writeHeaderNames(grid, dialog.rowNames, namedRows, /*columns=*/false);
+    writeHeaderNames(grid, dialog.columnNames, namedColumns, /*columns=*/true);
     return grid.setBool(kChangedMark, true);
 }

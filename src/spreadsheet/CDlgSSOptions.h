@@ -6,6 +6,8 @@
 // open, so lowering a count and raising it again brings them back.
 
 #include "core/Qvx_StringArray.h"
+
+#include <climits>
 #include "platform/ui/Dialog.h"
 #include "spreadsheet/TSpread.h"
 
@@ -25,6 +27,13 @@ public:
     int rowCount = 0;
     int headerRowHeight = 0;   // pixels
     int headerColumnWidth = 0; // pixels
+    // The largest sizes the grid takes: a size typed beyond is taken as the
+    // largest, as a count beyond the grid's limit is.
+    int maxHeaderRowHeight = INT_MAX;
+    int maxHeaderColumnWidth = INT_MAX;
+    // The header names, up to the last that may hold a text (the lines
+    // after it are unnamed): a count at the grid's limit costs no more than
+    // its names.
     Qvx_StringArray columnNames;
     Qvx_StringArray rowNames;
 

@@ -5,6 +5,7 @@
 
 namespace {
 constexpr int kRowHeaderOption = 4;
+constexpr int kRedrawOption = 8;
 constexpr int kStretch = AnchorLayout::KeepNear | AnchorLayout::KeepFar;
 constexpr int kNear = AnchorLayout::KeepSize | AnchorLayout::KeepNear;
 constexpr int kFar = AnchorLayout::KeepSize | AnchorLayout::KeepFar;
@@ -25,14 +26,19 @@ bool CDlgStringArray::onInitDialog() {
     setText(title.str());
     showItem(kAddRow, addRemove);
     showItem(kRemoveRow, addRemove);
-    fillGrid();
+    // A grid that cannot take the table ends the dialog as cancelled: OK
+    // would hand back rows that lost their texts.
+    if (!fillGrid())
+        endDialog(ui::id::Cancel);
     return true;
 }
 
-void CDlgStringArray::fillGrid() {
+bool CDlgStringArray::fillGrid() {
     m_grid.applyStandardStyle(0);
-    m_grid.setColumnCount(columnHeaders.length(), /*copyNew=*/false);
-    m_grid.setRowCount(rows.length());
+    // One batch (redraw off): the grid lays out its lines once.
+    m_grid.setBool(kRedrawOption, false);
+    const bool sized = m_grid.setColumnCount(columnHeaders.length(), /*copyNew=*/false) &&
+                       m_grid.setRowCount(rows.length());
     m_grid.setColumnHeaders(columnHeaders);
     m_grid.setBool(kRowHeaderOption, !rowHeaders.isEmpty());
     m_grid.setRowHeaders(rowHeaders);
@@ -40,6 +46,8 @@ void CDlgStringArray::fillGrid() {
         m_grid.setRowTexts(r + 1, rows[r]);
     m_grid.setResizeMode(Qvx_Spread::ResizeEqual, 0, 0);
     m_grid.applyResizeMode();
+    m_grid.setBool(kRedrawOption, true);
+    return sized;
 }
 
 void CDlgStringArray::onCommand(const ui::CommandEvent& e) {

@@ -36,7 +36,8 @@ protected:
     void onDestroy() override;
 
 private:
-    void fillGrid();
+    // False when the grid cannot take the table.
+    bool fillGrid();
 
     Qvx_Spread m_grid;
     AnchorLayout m_layout;

@@ -14,6 +14,7 @@ constexpr std::uint32_t kRangeEditStyle = 0x400000;
 constexpr int kEditMaxLength = 100;
 const wchar_t* const kFace = L"Tahoma";
 constexpr int kFontHeight = 15;
+constexpr int kRedrawOption = 8;
 
 // The cell area, the column count and whether the row headers take a slot;
 // false for a grid without columns.
@@ -26,9 +27,14 @@ bool fitArea(const TSpread& grid, FitArea& area) {
     return true;
 }
 
+// The widths go in as one batch (redraw off), so that the grid lays out its
+// lines once rather than once a column: fitting stays linear in the columns.
 void applyWidths(TSpread& grid, const std::vector<ColumnWidth>& widths) {
+    const bool redraw = grid.getBool(kRedrawOption);
+    grid.setBool(kRedrawOption, false);
     for (const ColumnWidth& w : widths)
         grid.setColWidthInPixels(w.column, w.pixels);
+    grid.setBool(kRedrawOption, redraw);
 }
 
 // The active cell, or (1, 1) when there is none.

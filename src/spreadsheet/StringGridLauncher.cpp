@@ -3,6 +3,7 @@
 #include "module/Export.h"
 #include "module/LaunchScope.h"
 #include "module/LauncherTable.h"
+#include "platform/grid/CellRef.h"
 #include "spreadsheet/CDlgStringArray.h"
 
 namespace {
@@ -12,7 +13,9 @@ const wchar_t* const kDefaultSizeKey = L"DLG_SS_STRINGARRAY";
 QVX_EXPORT bool startGridDialog(const Qvx_StringArray& columnHeaders, const Qvx_StringArray& rowHeaders,
                                 Qvx_Array<Qvx_StringArray>& rows, bool addRemove, Qvx_String sizeKey,
                                 Qvx_String title) {
-    if (columnHeaders.isEmpty())
+    // A table the grid cannot hold is refused before anything is shown, so
+    // that the caller's rows never come back cut or empty.
+    if (columnHeaders.isEmpty() || columnHeaders.length() > grid::kMaxColumns || rows.length() > grid::kMaxRows)
         return false;
     module::LaunchScope scope;
     CDlgStringArray dialog;

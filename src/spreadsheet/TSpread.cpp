@@ -230,6 +230,10 @@ bool TSpread::getDataCount(int& cols, int& rows) const {
     return grid::SSGetDataCnt(m_handle, cols, rows);
 }
 
+bool TSpread::getHeaderTextCount(int& cols, int& rows) const {
+    return grid::SSGetHeaderTextCnt(m_handle, cols, rows);
+}
+
 bool TSpread::insertRow(int row) {
     return grid::SSInsertRow(m_handle, row);
 }
@@ -284,6 +288,10 @@ bool TSpread::setRowHeightInPixels(int row, int pixels) {
 
 bool TSpread::getRowHeightInPixels(int row, int& pixels) const {
     return grid::SSGetRowHeightInPixels(m_handle, row, pixels);
+}
+
+bool TSpread::getMaxLineSizeInPixels(int& width, int& height) const {
+    return grid::SSGetMaxLineSizeInPixels(m_handle, width, height);
 }
 
 bool TSpread::getMaxTextCellSize(int col, int row, double& width, double& height) const {

@@ -74,6 +74,7 @@ public:
     bool getMaxRows(int& rows) const;
     // The last column and row that hold a text or formula (0 when none).
     bool getDataCount(int& cols, int& rows) const;
+    bool getHeaderTextCount(int& cols, int& rows) const;
     bool insertRow(int row);
     bool deleteRow(int row);
     bool insertCol(int col);
@@ -90,6 +91,7 @@ public:
     bool getRowHeight(int row, double& height) const;
     bool setRowHeightInPixels(int row, int pixels);
     bool getRowHeightInPixels(int row, int& pixels) const;
+    bool getMaxLineSizeInPixels(int& width, int& height) const;
     bool getMaxTextCellSize(int col, int row, double& width, double& height) const;
     bool getMaxTextColWidth(int col, double& width) const;
     bool getMaxTextRowHeight(int row, double& height) const;

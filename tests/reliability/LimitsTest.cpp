@@ -26,6 +26,9 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Snapshot.h"
 #include "platform/ui/Styles.h"
+#include "platform/grid/CellRef.h"
+#include "platform/ui/DialogTemplate.h"
+#include "spreadsheet/CDlgSSOptions.h"
 #include "spreadsheet/Qvx_DlgPromptString.h"
 
 #include <chrono>
@@ -38,6 +41,8 @@
 
 void ReadSSFile(const Qvx_String& fileName, Qvx_String& title, Qvx_StringArray& columnNames,
                 Qvx_Array<Qvx_StringArray>& rows);
+bool startGridDialog(const Qvx_StringArray& columnHeaders, const Qvx_StringArray& rowHeaders,
+                     Qvx_Array<Qvx_StringArray>& rows, bool addRemove, Qvx_String sizeKey, Qvx_String title);
 
 namespace {
 
@@ -234,6 +239,72 @@ TEST_F(LimitsTest, AnEditTakesAMillionCharacters) {
     });
     ASSERT_TRUE(prompt.accepted);
     EXPECT_EQ(prompt.value.str(), std::wstring(999999, L'x'));
+}
+
+// Typing costs the same per key however long the text: 16,000 characters
+// typed one by one into the text prompt's edit (a tenth of them in the
+// sanitizer build outside ./run soak, with a tenth of the time).
+TEST_F(LimitsTest, SixteenThousandCharactersAreTypedKeyByKey) {
+    const int keys = heavyCasesSkipped() ? 1600 : 16000;
+    const double seconds = heavyCasesSkipped() ? 0.2 : 2;
+    Qvx_DlgPromptString prompt;
+    prompt.caption = L"Text";
+    expectWithin("16,000 characters typed into an edit", {seconds, 64}, [&] {
+        input.then([keys](ui::ScriptedInput& in) {
+            for (int i = 0; i < keys; ++i)
+                in.push(ui::synth::text(L"k"));
+            in.push(ui::synth::key(ui::vk::Return));
+        });
+        prompt.doModal();
+    });
+    EXPECT_EQ(prompt.value.length(), keys);
+}
+
+// The string grid at the grid's limit of 18,278 columns opens in a time
+// that grows with its columns, not with their square.
+TEST_F(LimitsTest, AStringGridOfEveryColumnOpens) {
+    Qvx_StringArray headers, row;
+    for (int c = 0; c < grid::kMaxColumns; ++c) {
+        headers.append(Qvx_String(L"c") + Qvx_String(c));
+        row.append(Qvx_String(c));
+    }
+    Qvx_Array<Qvx_StringArray> rows;
+    rows.append(row);
+    expectWithin("string grid of 18,278 columns, opened and closed", {2, 128}, [&] {
+        thenClick(ui::id::Ok);
+        EXPECT_TRUE(startGridDialog(headers, {}, rows, true, L"", L"Wide"));
+    });
+    ASSERT_EQ(rows.length(), 1);
+    EXPECT_EQ(rows[0], row);
+}
+
+// Grid options with the row count at the grid's limit: the names cost what
+// the named rows cost, not what the count says.
+TEST_F(LimitsTest, GridOptionsTakeTheLargestRowCount) {
+    ui::DialogTemplate hostTemplate;
+    hostTemplate.size = {400, 300};
+    hostTemplate.style = ui::ws::Popup;
+    ui::Dialog host(0);
+    host.setTemplate(hostTemplate);
+    host.createModeless();
+    TSpread grid;
+    grid.create(host, {0, 0, 400, 300}, 1);
+    grid.setMaxCols(3);
+    grid.setMaxRows(5);
+    grid.setData(0, 2, L"second");
+    expectWithin("grid options, row count at the limit of 16,777,216", {1, 64}, [&] {
+        thenType(1019, std::to_wstring(grid::kMaxRows));
+        thenClick(ui::id::Ok);
+        EXPECT_TRUE(editGridOptions(grid));
+    });
+    int rowCount = 0;
+    grid.getMaxRows(rowCount);
+    EXPECT_EQ(rowCount, grid::kMaxRows);
+    Qvx_String name;
+    grid.getCellText(0, 2, 3, name);
+    EXPECT_EQ(name, Qvx_String(L"second"));
+    grid.destroyWindow();
+    host.destroy();
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST_F(FindReplaceTest, ReplaceChangesTheFoundTextOnly) {
     EXPECT_EQ(cell(2, 1), L"BETA!");
     EXPECT_EQ(active(), std::make_pair(2, 1));
     EXPECT_TRUE(grid->getEditMode());
-    EXPECT_EQ(editSelection(), std::make_pair(1, 4));
+    EXPECT_EQ(editSelection(), std::make_pair(5, 5)) << "the caret after the replacement";
     EXPECT_TRUE(grid->getBool(Qvx_Spread::kChangedMark));
     // F5 replaces the next one.
     grid->setData(3, 2, L"a beta");

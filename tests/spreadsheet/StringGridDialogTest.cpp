@@ -6,6 +6,7 @@
 
 #include "core/DlgSizeStore.h"
 #include "core/Texts.h"
+#include "platform/grid/CellRef.h"
 #include "platform/grid/GridWindow.h"
 #include "platform/ui/Application.h"
 #include "spreadsheet/CDlgStringArray.h"
@@ -52,6 +53,29 @@ protected:
 
     const Qvx_StringArray headers{L"Name", L"Value"};
 };
+
+// One column more than the grid holds: refused before a dialog, the rows
+// as they were. At the limit the table opens, and OK hands every text back.
+TEST_F(StringGridDialogTest, TablesBeyondTheGridsLimitAreRefused) {
+    Qvx_StringArray wide, row;
+    for (int c = 0; c <= grid::kMaxColumns; ++c) {
+        wide.append(Qvx_String(L"c") + Qvx_String(c));
+        row.append(Qvx_String(c));
+    }
+    auto rows = rowsOf({row});
+    EXPECT_FALSE(startGridDialog(wide, {}, rows, true, L"", L"T"));
+    EXPECT_EQ(ui::app().activeWindow(), nullptr);
+    ASSERT_EQ(rows.length(), 1);
+    EXPECT_EQ(rows[0].length(), grid::kMaxColumns + 1);
+
+    wide.removeAt(grid::kMaxColumns);
+    row.removeAt(grid::kMaxColumns);
+    rows = rowsOf({row});
+    thenInDialog([](CDlgStringArray& d, ui::ScriptedInput& in) { in.push(ui::synth::click(*d.item(ui::id::Ok))); });
+    EXPECT_TRUE(startGridDialog(wide, {}, rows, true, L"", L"T"));
+    ASSERT_EQ(rows.length(), 1);
+    EXPECT_EQ(rows[0], row);
+}
 
 TEST_F(StringGridDialogTest, NoColumnsGivesFalseWithoutADialog) {
     auto rows = rowsOf({{L"a", L"b"}});

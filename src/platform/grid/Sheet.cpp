@@ -576,6 +576,14 @@ int Sheet::rowHeightPixels(int row) const { return static_cast<int>(std::lround(
 
 bool Sheet::setRowHeightPixels(int row, int pixels) { return setRowHeight(row, pixels * 0.75); }
 
+// The most pixels that still convert to at most the largest size.
+int Sheet::maxColumnWidthPixels() const {
+    const Font font = m->formats.sheetStyle().font.value_or(Font{});
+    return static_cast<int>(kMaxLineSize * std::max(1.0, measure().textWidth(font, L"0")));
+}
+
+int Sheet::maxRowHeightPixels() const { return static_cast<int>(kMaxLineSize / 0.75); }
+
 double Sheet::cellTextWidth(int col, int row) const {
     col = normalizeIndex(col);
     row = normalizeIndex(row);

@@ -115,6 +115,9 @@ public:
     bool setRowHeightPixels(int row, int pixels);
     double pixelsToWidth(int pixels) const;
     int widthToPixels(double units) const;
+    // The largest sizes a line takes, in pixels.
+    int maxColumnWidthPixels() const;
+    int maxRowHeightPixels() const;
     // Text extents in control units; the widest text of a column over rows
     // 1..rowCount(); the tallest of a row over columns 1..columnCount().
     double cellTextWidth(int col, int row) const;

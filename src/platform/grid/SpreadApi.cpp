@@ -266,6 +266,23 @@ bool SSGetMaxRows(ui::WindowHandle h, int& rows) {
     });
 }
 
+bool SSGetHeaderTextCnt(ui::WindowHandle h, int& cols, int& rows) {
+    return withSheet(h, [&](Sheet& s) {
+        cols = rows = 0;
+        s.cells().forEachIn({1, 0, s.columnCount(), 0}, [&](int, const CellView& cell) {
+            if (cell.hasContent())
+                cols = cell.col;
+            return true;
+        });
+        s.cells().forEachIn({0, 1, 0, s.rowCount()}, [&](int row, const CellView& cell) {
+            if (cell.hasContent())
+                rows = row;
+            return true;
+        });
+        return true;
+    });
+}
+
 bool SSGetDataCnt(ui::WindowHandle h, int& cols, int& rows) {
     return withSheet(h, [&](Sheet& s) {
         cols = rows = 0;
@@ -354,6 +371,14 @@ bool SSGetRowHeight(ui::WindowHandle h, int row, double& height) {
 
 bool SSSetRowHeightInPixels(ui::WindowHandle h, int row, int pixels) {
     return withSheet(h, [&](Sheet& s) { return s.setRowHeightPixels(row, pixels); });
+}
+
+bool SSGetMaxLineSizeInPixels(ui::WindowHandle h, int& width, int& height) {
+    return withSheet(h, [&](Sheet& s) {
+        width = s.maxColumnWidthPixels();
+        height = s.maxRowHeightPixels();
+        return true;
+    });
 }
 
 bool SSGetRowHeightInPixels(ui::WindowHandle h, int row, int& pixels) {

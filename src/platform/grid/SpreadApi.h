@@ -92,6 +92,10 @@ bool SSGetMaxCols(ui::WindowHandle h, int& cols);
 bool SSGetMaxRows(ui::WindowHandle h, int& rows);
 // The last column and row that hold a text or formula (0 when none).
 bool SSGetDataCnt(ui::WindowHandle h, int& cols, int& rows);
+// The last column whose header cell holds a text of its own, and the last
+// row whose header cell does (0 when none): work on header names can stop
+// there, whatever the counts.
+bool SSGetHeaderTextCnt(ui::WindowHandle h, int& cols, int& rows);
 // Inserting and deleting keep the count: an inserted row pushes the last
 // row off the sheet, a deleted row leaves an empty row at the end. Callers
 // grow the count before inserting and shrink it after deleting.
@@ -117,6 +121,8 @@ bool SSSetRowHeight(ui::WindowHandle h, int row, double height);
 bool SSGetRowHeight(ui::WindowHandle h, int row, double& height);
 bool SSSetRowHeightInPixels(ui::WindowHandle h, int row, int pixels);
 bool SSGetRowHeightInPixels(ui::WindowHandle h, int row, int& pixels);
+// The widest column and the tallest row the sheet takes, in pixels.
+bool SSGetMaxLineSizeInPixels(ui::WindowHandle h, int& width, int& height);
 // Text extents in control units: one cell's text; the widest text of a
 // column over rows 1 to the last; the tallest of a row over its columns.
 bool SSGetMaxTextCellSize(ui::WindowHandle h, int col, int row, double& width, double& height);

@@ -5,6 +5,7 @@
 // save either writes the complete file or fails with the writer's message
 // and leaves the old file as it was, with its permissions.
 
+#include "FormulaLaunchers.h"
 #include "LibraryFixture.h"
 
 #include "core/Qvx_Array.h"
@@ -20,18 +21,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void EvaluateSS();
-void ReadSSFile(const Qvx_String& fileName, Qvx_String& title, Qvx_StringArray& columnNames,
-                Qvx_Array<Qvx_StringArray>& rows);
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFileName = 1000;
-constexpr int kSave = 1001;
-constexpr int kGrid = 1004;
-constexpr int kLoad = 1087;
 constexpr int kDesignerAdd = 1300;
 constexpr int kDesignerSaveAs = 1302;
 const char* const kLayouts = "Dialog Templates/Dialog Design/";
@@ -68,7 +62,7 @@ class HostileFilesTest : public LibraryTest {
 protected:
     // Opens the formula dialog, names `file` and presses the button.
     void pressInFormulaDialog(const std::wstring& file, int button) {
-        thenType(kFileName, file);
+        thenType(CFormula::kFileName, file);
         thenClick(button);
         thenClick(ui::id::Ok);
         EvaluateSS();
@@ -81,7 +75,7 @@ TEST_F(HostileFilesTest, SavesLeaveAReadOnlyFileAsItWasAndSaySo) {
     writeSheet(sheet, L"kept");
     fs::permissions(sheet, fs::perms(0444));
     const std::string sheetBefore = bytesOf(sheet);
-    pressInFormulaDialog(L"c:\\a\\readonly.sss", kSave);
+    pressInFormulaDialog(L"c:\\a\\readonly.sss", CFormula::kSaveToFile);
     EXPECT_NE(printed().find("Save failed"), std::string::npos) << printed();
     EXPECT_EQ(bytesOf(sheet), sheetBefore);
     EXPECT_EQ(fs::status(sheet).permissions(), fs::perms(0444));
@@ -112,7 +106,7 @@ TEST_F(HostileFilesTest, SavesLeaveAReadOnlyFileAsItWasAndSaySo) {
 TEST_F(HostileFilesTest, FilesWithTheLongestNamesAreSaved) {
     for (std::size_t length : {240u, 246u, 251u, 255u}) {
         const std::wstring name = std::wstring(length - 4, L'x') + L".sss";
-        pressInFormulaDialog(L"c:\\a\\" + name, kSave);
+        pressInFormulaDialog(L"c:\\a\\" + name, CFormula::kSaveToFile);
         EXPECT_TRUE(fs::is_regular_file(hostFile("drives/c/a/" + base::toUtf8(name)))) << length;
     }
     EXPECT_EQ(printed().find("Save failed"), std::string::npos) << printed();
@@ -132,11 +126,11 @@ TEST_F(HostileFilesTest, PipesAndDevicesAreRefusedWithoutWaiting) {
     EXPECT_EQ(title, Qvx_String());
     EXPECT_EQ(rows.length(), 10) << "the grid of a file that did not load";
 
-    pressInFormulaDialog(L"c:\\a\\pipe.sss", kLoad);
+    pressInFormulaDialog(L"c:\\a\\pipe.sss", CFormula::kLoadFromFile);
     EXPECT_NE(printed().find("Load failed"), std::string::npos) << printed();
 
     // A lookup in a pipe: the table dialog opens on an empty grid.
-    thenTypeInCell(kGrid, 2, 1, L"=FROMTABLE(\"c:\\a\\pipe.sss\",B2)");
+    thenTypeInCell(CFormula::kGrid, 2, 1, L"=FROMTABLE(\"c:\\a\\pipe.sss\",B2)");
     thenClick(ui::id::Ok); // the table's dialog
     thenClick(ui::id::Ok);
     EvaluateSS();

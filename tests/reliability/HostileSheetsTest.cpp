@@ -6,6 +6,7 @@
 // ends with an error value or a bounded read, never with an allocation
 // failure, a crash or work that follows the declared size.
 
+#include "FormulaLaunchers.h"
 #include "LibraryFixture.h"
 
 #include "core/Qvx_Array.h"
@@ -20,18 +21,11 @@
 #include <fstream>
 #include <sys/resource.h>
 
-void EvaluateSS();
-void ReadSSFile(const Qvx_String& fileName, Qvx_String& title, Qvx_StringArray& columnNames,
-                Qvx_Array<Qvx_StringArray>& rows);
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFileName = 1000;
-constexpr int kGrid = 1004;
-constexpr int kLoad = 1087;
-constexpr int kRecalculate = 1107;
 
 // The address space of the process is limited while this lives.
 class AddressSpaceLimit {
@@ -72,7 +66,7 @@ protected:
     }
     void thenClickCell(int column, int row) {
         input.then([column, row](ui::ScriptedInput& in) {
-            ui::Window* grid = ui::app().activeWindow()->descendant(kGrid);
+            ui::Window* grid = ui::app().activeWindow()->descendant(CFormula::kGrid);
             auto* cells = dynamic_cast<ui::CellView*>(grid);
             in.push(ui::synth::click(grid->clientToScreen(cells->revealCell(column, row).center())));
         });
@@ -100,9 +94,9 @@ TEST_F(HostileSheetsTest, TextsThatDoubleOnEveryRowEndInAnErrorValue) {
 
     // Loaded in the formula dialog and calculated again by the button.
     writeFile("drives/c/a/manual.sss", doublingSheet(false));
-    thenType(kFileName, L"c:\\a\\manual.sss");
-    thenClick(kLoad);
-    thenClick(kRecalculate);
+    thenType(CFormula::kFileName, L"c:\\a\\manual.sss");
+    thenClick(CFormula::kLoadFromFile);
+    thenClick(CFormula::kRecalculate);
     thenClick(ui::id::Ok);
     EvaluateSS();
     EXPECT_EQ(printed().find("Load failed"), std::string::npos) << printed();
@@ -139,8 +133,8 @@ TEST_F(HostileSheetsTest, DeclaredSizesDoNotDecideTheWork) {
     // The whole of the declared sheet selected and copied.
     writeFile("drives/c/a/one.sss", "QVXSSS 1\nsize 18278 16777216\noptions 17180921241\ncell 1 1 0 v \"x\"\nend\n");
     ui::app().clipboard().setText(L"before");
-    thenType(kFileName, L"c:\\a\\one.sss");
-    thenClick(kLoad);
+    thenType(CFormula::kFileName, L"c:\\a\\one.sss");
+    thenClick(CFormula::kLoadFromFile);
     thenClickCell(0, 0);
     thenCopy();
     thenClick(ui::id::Ok);
@@ -158,21 +152,21 @@ TEST_F(HostileSheetsTest, LookupsNestedThroughManyTablesEndWithAnErrorValue) {
                   "QVXSSS 1\nsize 2 2\ncell 1 " + own + " 0 f \"FROMTABLE(\\\"c:\\\\a\\\\chain" +
                       std::to_string(i + 1) + ".sss\\\"," + next + ")\"\nend\n");
     }
-    thenTypeInCell(kGrid, 7, 1, L"=FROMTABLE(\"c:\\a\\chain0.sss\",A1)");
-    thenClick(kRecalculate);
+    thenTypeInCell(CFormula::kGrid, 7, 1, L"=FROMTABLE(\"c:\\a\\chain0.sss\",A1)");
+    thenClick(CFormula::kRecalculate);
     // Every nested table's dialog stays open until the user closes it.
     int opened = 0;
     for (int i = 0; i < kTables + 1; ++i)
         input.then([&opened](ui::ScriptedInput& in) {
             ui::Window* top = ui::app().activeWindow();
-            if (top && top->descendant(kGrid) && ui::app().modalDepth() > 1) {
+            if (top && top->descendant(CFormula::kGrid) && ui::app().modalDepth() > 1) {
                 ++opened;
                 in.push(ui::synth::click(*top->descendant(ui::id::Ok)));
             }
         });
     std::wstring shown;
     input.then([&shown](ui::ScriptedInput&) {
-        grid::SSGetData(ui::app().activeWindow()->descendant(kGrid)->handle(), 7, 1, shown);
+        grid::SSGetData(ui::app().activeWindow()->descendant(CFormula::kGrid)->handle(), 7, 1, shown);
     });
     thenClick(ui::id::Ok);
     EvaluateSS();

@@ -11,6 +11,7 @@
 // minutes under the sanitizers: there they run in ./run soak (QVX_SOAK=1),
 // not in ./run test.
 
+#include "FormulaLaunchers.h"
 #include "LibraryFixture.h"
 
 #include "core/Qvx_PropertiesList.h"
@@ -39,8 +40,6 @@
 #include <functional>
 #include <sstream>
 
-void ReadSSFile(const Qvx_String& fileName, Qvx_String& title, Qvx_StringArray& columnNames,
-                Qvx_Array<Qvx_StringArray>& rows);
 bool startGridDialog(const Qvx_StringArray& columnHeaders, const Qvx_StringArray& rowHeaders,
                      Qvx_Array<Qvx_StringArray>& rows, bool addRemove, Qvx_String sizeKey, Qvx_String title);
 

@@ -2,7 +2,10 @@
 // grid of the caller's dialog; a script describes that grid instead by its
 // header texts and sizes: the form builds such a grid in a hidden window,
 // runs the dialog on it and answers with what the grid then holds, its
-// changed mark last.
+// changed mark last. The header texts are listed one per line; for a count
+// beyond 65,536 lines (no script lists so many) only up to the last named
+// line, so that a count at the grid's limit does not make an answer of
+// millions of empty texts.
 
 #include "module/LaunchScope.h"
 #include "module/LauncherTable.h"
@@ -20,9 +23,16 @@ ui::DialogTemplate hostTemplate() {
     return t;
 }
 
+constexpr int kListedLines = 65536;
+
 Qvx_StringArray headerTexts(const TSpread& grid, bool columns) {
     int count = 0;
     columns ? grid.getMaxCols(count) : grid.getMaxRows(count);
+    if (count > kListedLines) {
+        int namedColumns = 0, namedRows = 0;
+        grid.getHeaderTextCount(namedColumns, namedRows);
+        count = columns ? namedColumns : namedRows;
+    }
     Qvx_StringArray out;
     for (int i = 1; i <= count; ++i) {
         Qvx_String text;

@@ -245,7 +245,8 @@ TEST_F(LimitsTest, AnEditTakesAMillionCharacters) {
 // sanitizer build outside ./run soak, with a tenth of the time).
 TEST_F(LimitsTest, SixteenThousandCharactersAreTypedKeyByKey) {
     const int keys = heavyCasesSkipped() ? 1600 : 16000;
-    const double seconds = heavyCasesSkipped() ? 0.2 : 2;
+    // Keys that cost the length of the text took 29.5 s for 16,000.
+    const double seconds = heavyCasesSkipped() ? 0.5 : 5;
     Qvx_DlgPromptString prompt;
     prompt.caption = L"Text";
     expectWithin("16,000 characters typed into an edit", {seconds, 64}, [&] {

@@ -363,7 +363,7 @@ bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
     CellRange range;
     if (!rangeFor(c1, r1, c2, r2, range) || (what & kClearAll) == 0)
         return false;
-    if (what & kClearFormats ? hasStoredCells(range) || !saveFormats(range).empty() : hasContent(range))
+    if (what & kClearFormats ? hasStoredCells(range) || hasOwnFormats(range) : hasContent(range))
         noteCells(range, true);
     if (what & kClearFormats) {
         bool allCols = c1 == kAll || c2 == kAll, allRows = r1 == kAll || r2 == kAll;
@@ -910,8 +910,8 @@ void Sheet::keep(std::unique_ptr<SheetEdit> edit) const {
 void Sheet::noteCells(const CellRange& area, bool clears) {
     if (!keeping(clears))
         return;
-    auto* cells = dynamic_cast<CellsEdit*>(m->journal->lastKept());
-    if (area.col1 == area.col2 && area.row1 == area.row2 && cells && cells->addCell(*this, area.col1, area.row1))
+    SheetEdit* last = m->journal->lastKept();
+    if (area.col1 == area.col2 && area.row1 == area.row2 && last && last->addCell(*this, area.col1, area.row1))
         return;
     keep(std::make_unique<CellsEdit>(*this, area));
 }
@@ -947,6 +947,14 @@ bool Sheet::hasStoredCells(const CellRange& area) const {
     return found;
 }
 
+bool Sheet::hasOwnFormats(const CellRange& area) const {
+    const auto& columns = m->formats.cellLayers();
+    for (auto it = columns.lower_bound(area.col1); it != columns.end() && it->first <= area.col2; ++it)
+        if (!it->second.runs(area.row1, area.row2).empty())
+            return true;
+    return false;
+}
+
 bool Sheet::hasContent(const CellRange& area) const {
     bool found = false;
     m->cells.forEachIn(area, [&](int, const CellView& c) {
@@ -954,27 +962,6 @@ bool Sheet::hasContent(const CellRange& area) const {
         return !found;
     });
     return found;
-}
-
-std::optional<SavedCell> Sheet::saveCell(int col, int row) const {
-    CellView c;
-    if (!m->cells.get(col, row, c))
-        return std::nullopt;
-    SavedCell s{c.col, row, c.valueText(), {}, {}};
-    if (c.hasFormula())
-        s.formula = m->engine.formulaTextA1(c.formula);
-    if (c.tag)
-        s.tag = *c.tag;
-    return s;
-}
-
-std::vector<SavedCell> Sheet::saveCells(const CellRange& area) const {
-    std::vector<SavedCell> saved;
-    m->cells.forEachIn(area, [&](int row, const CellView& c) {
-        saved.push_back(*saveCell(c.col, row));
-        return true;
-    });
-    return saved;
 }
 
 namespace {
@@ -988,26 +975,56 @@ std::vector<SavedRun> savedRuns(const StyleRuns& runs, int col, int first = 0, i
 
 } // namespace
 
-std::vector<SavedRun> Sheet::saveFormats(const CellRange& area) const {
-    std::vector<SavedRun> saved;
-    const auto& columns = m->formats.cellLayers();
-    for (auto it = columns.lower_bound(area.col1); it != columns.end() && it->first <= area.col2; ++it)
-        for (SavedRun& run : savedRuns(it->second, it->first, area.row1, area.row2))
-            saved.push_back(run);
-    return saved;
+void Sheet::saveCells(std::span<const CellRange> areas, std::vector<SavedCell>& cells,
+                      std::vector<SavedRun>& formats) const {
+    auto save = [&](int row, const CellView& c) {
+        SavedCell& saved = cells.emplace_back(SavedCell{c.col, row, c.valueText(), {}, {}});
+        if (c.hasFormula())
+            saved.formula = m->engine.formulaTextA1(c.formula);
+        if (c.tag)
+            saved.tag = *c.tag;
+        return true;
+    };
+    for (const CellRange& area : areas) {
+        // A single cell, the common case of a Replace all, is looked up directly.
+        if (CellView c; area.col1 == area.col2 && area.row1 == area.row2) {
+            if (m->cells.get(area.col1, area.row1, c))
+                save(area.row1, c);
+        } else {
+            m->cells.forEachIn(area, save);
+        }
+        saveFormats(area, formats);
+    }
 }
 
-void Sheet::restoreCells(const CellRange& area, const std::vector<SavedCell>& cells,
+void Sheet::saveFormats(const CellRange& area, std::vector<SavedRun>& formats) const {
+    const auto& columns = m->formats.cellLayers();
+    if (area.col1 == area.col2 && area.row1 == area.row2) {
+        auto column = columns.find(area.col1);
+        if (std::uint32_t style = column == columns.end() ? 0 : column->second.at(area.row1))
+            formats.push_back({area.col1, area.row1, area.row1, style});
+        return;
+    }
+    for (auto it = columns.lower_bound(area.col1); it != columns.end() && it->first <= area.col2; ++it)
+        for (SavedRun& run : savedRuns(it->second, it->first, area.row1, area.row2))
+            formats.push_back(run);
+}
+
+void Sheet::restoreCells(std::span<const CellRange> areas, const std::vector<SavedCell>& cells,
                          const std::vector<SavedRun>& formats) {
     std::vector<CellRef> changed;
-    for (auto& [ref, cell] : m->cells.extract(area)) {
-        if (cell.formula != kNoFormula)
-            m->engine.release(cell.formula);
-        changed.push_back(ref);
+    CellRange bounds = areas.empty() ? CellRange{1, 1, 0, 0} : areas.front();
+    std::size_t nextRun = 0;
+    for (const CellRange& area : areas) {
+        for (auto& [ref, cell] : m->cells.extract(area)) {
+            if (cell.formula != kNoFormula)
+                m->engine.release(cell.formula);
+            changed.push_back(ref);
+        }
+        restoreFormats(area, formats, nextRun);
+        bounds = CellRange::ordered(std::min(bounds.col1, area.col1), std::min(bounds.row1, area.row1),
+                                    std::max(bounds.col2, area.col2), std::max(bounds.row2, area.row2));
     }
-    m->formats.clearCells(area);
-    for (const SavedRun& run : formats)
-        m->formats.setCellStyles(run.col, run.first, run.last, m->formats.style(run.style));
     for (const SavedCell& s : cells) {
         Cell cell(s.col);
         cell.text = s.text;
@@ -1018,9 +1035,33 @@ void Sheet::restoreCells(const CellRange& area, const std::vector<SavedCell>& ce
         if (!s.formula.empty())
             m->engine.setFormulaA1(s.col, s.row, s.formula);
     }
-    cellsChanged(area);
+    if (areas.empty())
+        return;
+    cellsChanged(bounds);
     m->engine.cellsChanged(changed);
     m->engine.calculateDue();
+}
+
+// The own formats of one area from the saved runs, which begin at `next`
+// and hold those of the areas in order. Formats the change left as they
+// were (the common case) are not touched.
+void Sheet::restoreFormats(const CellRange& area, const std::vector<SavedRun>& formats, std::size_t& next) {
+    const std::size_t first = next;
+    while (next < formats.size() && area.contains(formats[next].col, formats[next].first))
+        ++next;
+    std::vector<SavedRun> now;
+    saveFormats(area, now);
+    const bool same = std::equal(now.begin(), now.end(), formats.begin() + static_cast<std::ptrdiff_t>(first),
+                                 formats.begin() + static_cast<std::ptrdiff_t>(next),
+                                 [](const SavedRun& a, const SavedRun& b) {
+                                     return a.col == b.col && a.first == b.first && a.last == b.last &&
+                                            a.style == b.style;
+                                 });
+    if (same)
+        return;
+    m->formats.clearCells(area);
+    for (std::size_t i = first; i < next; ++i)
+        m->formats.setCellStyles(formats[i].col, formats[i].first, formats[i].last, m->formats.style(formats[i].style));
 }
 
 SavedLayers Sheet::saveLayers() const {

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,15 +175,15 @@ public:
                            unsigned flags);
 
     // Exact copies of parts of the sheet and their return, for the edits an
-    // undo history keeps (SheetEdits.h). Restoring the cells of an area
-    // leaves it holding exactly the saved cells; the other calls put back
-    // the line and sheet formats, the spans and the line sizes as a whole.
-    std::optional<SavedCell> saveCell(int col, int row) const; // none for an empty cell
-    std::vector<SavedCell> saveCells(const CellRange& area) const;
-    std::vector<SavedRun> saveFormats(const CellRange& area) const;
-    // The area gets exactly the saved contents and own formats (all of them
-    // inside the area).
-    void restoreCells(const CellRange& area, const std::vector<SavedCell>& cells, const std::vector<SavedRun>& formats);
+    // undo history keeps (SheetEdits.h). Saving appends the contents of the
+    // stored cells and the own formats of disjoint areas, area by area;
+    // restoring leaves the areas holding exactly the saved cells and
+    // formats. The other calls put back the line and sheet formats, the
+    // spans and the line sizes as a whole.
+    void saveCells(std::span<const CellRange> areas, std::vector<SavedCell>& cells,
+                   std::vector<SavedRun>& formats) const;
+    void restoreCells(std::span<const CellRange> areas, const std::vector<SavedCell>& cells,
+                      const std::vector<SavedRun>& formats);
     SavedLayers saveLayers() const;
     void restoreLayers(const SavedLayers& layers);
     void restoreSpans(const std::vector<CellRange>& spans);
@@ -234,6 +235,9 @@ private:
     void noteSpans(bool evenWithout = false);
     bool hasStoredCells(const CellRange& area) const;
     bool hasContent(const CellRange& area) const;
+    bool hasOwnFormats(const CellRange& area) const;
+    void saveFormats(const CellRange& area, std::vector<SavedRun>& formats) const;
+    void restoreFormats(const CellRange& area, const std::vector<SavedRun>& formats, std::size_t& next);
 
     std::unique_ptr<Data> m;
 };

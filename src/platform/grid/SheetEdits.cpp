@@ -23,21 +23,12 @@ std::string formulaR1C1(const Sheet& sheet, std::uint32_t formula, CellRef at) {
     return FormulaPrinter(RefStyle::R1C1, at).print(sheet.formulas().code(formula));
 }
 
-// Takes from `saved`, from position `next` on, the entries that lie in the area.
-template <class Saved, class Inside>
-std::vector<Saved> takeInside(std::vector<Saved>& saved, std::size_t& next, Inside inside) {
-    std::vector<Saved> out;
-    while (next < saved.size() && inside(saved[next]))
-        out.push_back(std::move(saved[next++]));
-    return out;
-}
-
 } // namespace
 
 // --- Cells ---------------------------------------------------------------------
 
-CellsEdit::CellsEdit(const Sheet& sheet, const CellRange& area)
-    : m_areas{area}, m_cells(sheet.saveCells(area)), m_formats(sheet.saveFormats(area)) {
+CellsEdit::CellsEdit(const Sheet& sheet, const CellRange& area) : m_areas{area} {
+    sheet.saveCells(m_areas, m_cells, m_formats);
     if (isSingleCell(area))
         m_single.insert(CellRef{area.col1, area.row1}.key());
 }
@@ -49,34 +40,19 @@ bool CellsEdit::addCell(const Sheet& sheet, int col, int row) {
         return true;
     const CellRange area{col, row, col, row};
     m_areas.push_back(area);
-    if (auto saved = sheet.saveCell(col, row))
-        m_cells.push_back(std::move(*saved));
-    for (const SavedRun& run : sheet.saveFormats(area))
-        m_formats.push_back(run);
+    sheet.saveCells({&area, 1}, m_cells, m_formats);
     return true;
 }
 
 void CellsEdit::stepEnded() { m_single = {}; }
 
-// Each area in turn: what it holds now is kept, what was kept goes back.
-// The saved cells follow the order of the areas, each area's cells together.
+// What the areas hold now is kept, what was kept goes back.
 void CellsEdit::exchange(Sheet& sheet) {
     std::vector<SavedCell> cells;
     std::vector<SavedRun> formats;
     cells.reserve(m_cells.size());
-    std::size_t nextCell = 0, nextRun = 0;
-    for (const CellRange& area : m_areas) {
-        std::vector<SavedCell> hereCells = sheet.saveCells(area);
-        std::vector<SavedRun> hereRuns = sheet.saveFormats(area);
-        sheet.restoreCells(area,
-                           takeInside(m_cells, nextCell, [&](const SavedCell& c) { return area.contains(c.col, c.row); }),
-                           takeInside(m_formats, nextRun, [&](const SavedRun& r) {
-                               return area.contains(r.col, r.first) && area.contains(r.col, r.last);
-                           }));
-        for (SavedCell& c : hereCells)
-            cells.push_back(std::move(c));
-        formats.insert(formats.end(), hereRuns.begin(), hereRuns.end());
-    }
+    sheet.saveCells(m_areas, cells, formats);
+    sheet.restoreCells(m_areas, m_cells, m_formats);
     m_cells = std::move(cells);
     m_formats = std::move(formats);
 }

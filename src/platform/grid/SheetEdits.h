@@ -21,8 +21,7 @@ namespace grid {
 class CellsEdit : public SheetEdit {
 public:
     CellsEdit(const Sheet& sheet, const CellRange& area);
-    // One more single cell; false when this edit holds a larger area.
-    bool addCell(const Sheet& sheet, int col, int row);
+    bool addCell(const Sheet& sheet, int col, int row) override;
     bool empty() const { return m_cells.empty() && m_formats.empty(); }
     void undo(Sheet& sheet) override { exchange(sheet); }
     void redo(Sheet& sheet) override { exchange(sheet); }

@@ -56,6 +56,9 @@ public:
     virtual void redo(Sheet& sheet) = 0;
     // The memory the edit holds, roughly.
     virtual std::size_t bytes() const = 0;
+    // Takes in one more cell about to change, as the next change of the
+    // same step; false when the edit is not of cells or holds a larger area.
+    virtual bool addCell(const Sheet& sheet, int col, int row) { return false; }
     // The step is complete: what only served to gather its changes can go.
     virtual void stepEnded() {}
 };

@@ -8,6 +8,7 @@
 #include "core/drawing/ClashCheck.h"
 #include "core/drawing/Drawing.h"
 #include "core/drawing/DrawingCommands.h"
+#include "core/drawing/MacroEditing.h"
 #include "core/drawing/ModelUpdate.h"
 
 namespace core {
@@ -92,6 +93,39 @@ AcArray<AcArray<int>> codeListsArg(const json& args, std::size_t i) {
     for (const json& list : v)
         lists.append(codesArg(list, what));
     return lists;
+}
+
+EditConstrData editorArg(const json& args, std::size_t i) {
+    EditConstrData data;
+    data.fromJson(arg(args, i));
+    return data;
+}
+
+// An editor operation that takes the record and an int (a row, a column, a command).
+ScriptFunction editorWithInt(bool (*op)(EditConstrData*, int&)) {
+    return [op](const json& a) {
+        EditConstrData data = editorArg(a, 0);
+        int n = intArg(a, 1);
+        bool ok = op(&data, n);
+        return json::array({ok, data.toJson(), n});
+    };
+}
+
+ScriptFunction editorWithText(bool (*op)(EditConstrData*, const Qvx_String&)) {
+    return [op](const json& a) {
+        EditConstrData data = editorArg(a, 0);
+        Qvx_String text = textArg(a, 1);
+        bool ok = op(&data, text);
+        return json::array({ok, data.toJson(), toJson(text)});
+    };
+}
+
+ScriptFunction editorAlone(bool (*op)(EditConstrData*)) {
+    return [op](const json& a) {
+        EditConstrData data = editorArg(a, 0);
+        bool ok = op(&data);
+        return json::array({ok, data.toJson()});
+    };
 }
 
 json idsJson(const AcArray<AcDbObjectId>& ids) {
@@ -224,6 +258,90 @@ std::vector<std::pair<std::string, ScriptFunction>> drawingScriptFunctions() {
          [](const json& a) {
              holdBusyFlag(intArg(a, 0));
              return json::array({nullptr, arg(a, 0)});
+         }},
+        {"MacroGetModules",
+         [](const json& a) {
+             EditConstrData data = editorArg(a, 0);
+             Qvx_StringArray names;
+             bool ok = MacroGetModules(&data, names);
+             return json::array({ok, data.toJson(), toJson(names)});
+         }},
+        {"SetCurrentModule", editorWithText([](EditConstrData* d, const Qvx_String& n) { return SetCurrentModule(d, n); })},
+        {"RenameModule", editorWithText(RenameModule)},
+        {"RemoveModule", editorWithText([](EditConstrData* d, const Qvx_String& n) { return RemoveModule(d, n); })},
+        {"SelectOtherMacro", editorAlone(SelectOtherMacro)},
+        {"StartMacroCommand", editorWithInt([](EditConstrData* d, int& n) { return StartMacroCommand(d, n); })},
+        {"UpdateConstraint", editorWithInt(UpdateConstraint)},
+        {"DeleteConstraint", editorWithInt(DeleteConstraint)},
+        {"HighlightConstraint", editorWithInt(HighlightConstraint)},
+        {"SortConstraints",
+         [](const json& a) {
+             EditConstrData data = editorArg(a, 0);
+             bool ok = SortConstraints(&data, intArg(a, 1), intArg(a, 2));
+             return json::array({ok, data.toJson(), arg(a, 1), arg(a, 2)});
+         }},
+        {"ConstrContextMenu",
+         [](const json& a) {
+             EditConstrData data = editorArg(a, 0);
+             Qvx_StringArray items;
+             AcArray<int> actions, checked;
+             bool ok = ConstrContextMenu(&data, intArg(a, 1), items, actions, checked);
+             json ids = json::array(), ticks = json::array();
+             for (int v : actions)
+                 ids.push_back(v);
+             for (int v : checked)
+                 ticks.push_back(v);
+             return json::array({ok, data.toJson(), arg(a, 1), toJson(items), ids, ticks});
+         }},
+        {"ContextMenuAction",
+         [](const json& a) {
+             EditConstrData data = editorArg(a, 0);
+             int action = intArg(a, 2);
+             bool ok = ContextMenuAction(&data, intArg(a, 1), action);
+             return json::array({ok, data.toJson(), arg(a, 1), action});
+         }},
+        {"VarNameInUse",
+         [](const json& a) {
+             EditConstrData data = editorArg(a, 0);
+             Qvx_String name = textArg(a, 1);
+             bool inUse = false;
+             bool ok = VarNameInUse(&data, name, inUse);
+             return json::array({ok, data.toJson(), toJson(name), inUse});
+         }},
+        {"GetGeomFlexibility", editorAlone(GetGeomFlexibility)},
+        {"UpdateGeomFlexibility",
+         [](const json& a) {
+             EditConstrData data = editorArg(a, 0);
+             AcDbObjectId id = idArg(a, 1);
+             long code = intArg(a, 2);
+             int choice = intArg(a, 3);
+             bool ok = UpdateGeomFlexibility(&data, id, code, choice);
+             return json::array({ok, data.toJson(), id.asOldId(), code, choice});
+         }},
+        {"UpdateConstrGeom",
+         [](const json& a) {
+             EditConstrData data = editorArg(a, 0);
+             AcDbObjectId id = idArg(a, 1);
+             bool ok = UpdateConstrGeom(&data, id, boolArg(a, 2));
+             return json::array({ok, data.toJson(), id.asOldId(), arg(a, 2)});
+         }},
+        {"UpdateVarsEqs", editorAlone(UpdateVarsEqs)},
+        {"GetMacroSettings",
+         [](const json& a) {
+             AcDbObjectId id = idArg(a, 0);
+             MacroSettingsData settings;
+             if (a.size() > 1)
+                 settings.fromJson(arg(a, 1));
+             bool ok = GetMacroSettings(id, settings);
+             return json::array({ok, id.asOldId(), settings.toJson()});
+         }},
+        {"SetMacroSettings",
+         [](const json& a) {
+             AcDbObjectId id = idArg(a, 0);
+             MacroSettingsData settings;
+             settings.fromJson(arg(a, 1));
+             bool ok = SetMacroSettings(id, settings);
+             return json::array({ok, id.asOldId(), settings.toJson()});
          }},
         {"clashInitDlgStarted",
          [](const json& a) {

@@ -191,6 +191,15 @@ ModuleDefinition moduleFromJson(const json& j, const std::string& where) {
             m.constraintParts.push_back(names);
         }
     }
+    if (const json* inactive = r.take("inactive")) {
+        if (!inactive->is_array())
+            r.wrong("inactive", "a list of constraint ids");
+        for (const json& id : *inactive) {
+            if (!isInt(id))
+                r.wrong("inactive", "a list of constraint ids");
+            m.inactive.append(id.get<int>());
+        }
+    }
     r.finish();
     return m;
 }
@@ -206,8 +215,12 @@ json moduleToJson(const ModuleDefinition& m) {
     json geometry = json::array();
     for (const std::wstring& n : m.geometryParts)
         geometry.push_back(base::toUtf8(n));
-    return {{"name", toJson(m.name)},           {"editor", m.editor.toJson()}, {"properties", toJson(m.properties)},
-            {"cutNames", toJson(m.cutNames)},   {"geometryParts", geometry},  {"constraintParts", parts}};
+    json inactive = json::array();
+    for (int i = 0; i < m.inactive.length(); ++i)
+        inactive.push_back(m.inactive[i]);
+    return {{"name", toJson(m.name)},         {"editor", m.editor.toJson()}, {"properties", toJson(m.properties)},
+            {"cutNames", toJson(m.cutNames)}, {"geometryParts", geometry},  {"constraintParts", parts},
+            {"inactive", inactive}};
 }
 
 namespace {

@@ -53,6 +53,7 @@ struct ModuleDefinition {
     Qvx_StringArray cutNames;
     std::vector<std::wstring> geometryParts;                 // a part's name, per geometry row
     std::vector<std::vector<std::wstring>> constraintParts; // the parts' names, per constraint row
+    Qvx_Array<int> inactive; // ids of the constraints switched off
 };
 
 struct MacroDefinition {

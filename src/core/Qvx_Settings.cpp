@@ -25,21 +25,21 @@ std::optional<Qvx_String> fromEnvironment(const char* name) {
     return withSeparator(Qvx_String(base::fromUtf8(value)));
 }
 
-std::optional<Qvx_String> bundledIn(const fs::path& root) {
+std::optional<Qvx_String> bundledIn(const fs::path& root, const char* folder = "library") {
     std::error_code error;
-    fs::path candidate = root / "demo" / "library";
+    fs::path candidate = root / "demo" / folder;
     if (!fs::is_directory(candidate, error))
         return std::nullopt;
     return withSeparator(Qvx_String(base::fromUtf8(fs::canonical(candidate, error).string())));
 }
 
-std::optional<Qvx_String> besideExecutable() {
+std::optional<Qvx_String> besideExecutable(const char* folder = "library") {
     std::error_code error;
     fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (error)
         return std::nullopt;
     for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (auto found = bundledIn(dir))
+        if (auto found = bundledIn(dir, folder))
             return found;
         if (dir == dir.root_path())
             break;
@@ -74,6 +74,10 @@ Qvx_String Qvx_Settings::qvxDir() const {
         return *m_qvxDir;
     if (auto env = fromEnvironment("QVX_DIR"))
         return *env;
+    if (auto found = besideExecutable("install"))
+        return *found;
+    if (auto found = bundledIn(QVX_CORE_SOURCE_DIR, "install"))
+        return *found;
     return libDir();
 }
 

@@ -6,7 +6,8 @@
 // The library folder is, in this order: what the host program set (its
 // --library DIR), the environment variable QVX_LIBRARY, or the bundled
 // demo/library found beside or above the executable or under the source
-// tree. qvxDir is QVX_DIR when set, else the library folder. A drive letter
+// tree. qvxDir is what was set, QVX_DIR, or the bundled installation folder
+// demo/install found the same way (it holds "icons\"), else the library folder. A drive letter
 // in a Windows-style path ("c:\a\t3.sss") stands for a folder of its own,
 // by default "drives/<letter>/" inside the library folder.
 

@@ -24,7 +24,8 @@ TEST_F(FreshSettings, TheBundledLibraryIsFoundAndEndsInASeparator) {
     EXPECT_TRUE(lib.endsWith(L"/"));
     EXPECT_TRUE(lib.endsWith(L"demo/library/"));
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(lib.str())));
-    EXPECT_EQ(gSettings.qvxDir(), lib);
+    EXPECT_TRUE(gSettings.qvxDir().endsWith(L"demo/install/")) << "the bundled installation folder";
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(gSettings.qvxDir().str()) / "icons"));
     EXPECT_EQ(gSettings.driveFolder(L'C'), lib + L"drives/c/");
 }
 

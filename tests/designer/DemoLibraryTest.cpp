@@ -172,6 +172,29 @@ paint::Bitmap drawCleat() {
     return s.picture();
 }
 
+// A braced bay between two columns: crossed diagonals, a strut and a tie.
+paint::Bitmap drawBracing() {
+    Sketch s(480, 340);
+    s.part({20, 10, 40, 330}, kFlange);
+    s.part({440, 10, 460, 330}, kFlange);
+    s.part({40, 40, 440, 56}, kWeb);
+    for (int i = 0; i < 380; i += 2) {
+        s.part({40 + i, 70 + i * 220 / 380, 44 + i, 76 + i * 220 / 380}, kPlate);
+        s.part({40 + i, 290 - i * 220 / 380, 44 + i, 296 - i * 220 / 380}, kPlate);
+    }
+    s.part({40, 176, 440, 186}, kWeb);
+    s.part({40, 300, 160, 304}, kFlange);
+    s.part({160, 292, 320, 296}, kFlange);
+    s.part({320, 300, 440, 304}, kFlange);
+    s.extension({42, 296}, {42, 320});
+    s.extension({438, 296}, {438, 320});
+    s.dimH(42, 438, 316);
+    s.extension({442, 76}, {470, 76});
+    s.extension({442, 292}, {470, 292});
+    s.dimV(466, 76, 292);
+    return s.picture();
+}
+
 struct DemoControl {
     Qvx_ControlType type;
     Rect rect;
@@ -204,6 +227,33 @@ const std::vector<DemoLayout>& demoLayouts() {
           {CtrlCellCombo, {20, 150, 110, 170}, L"AnchorDiameter", L""},
           {CtrlCellEdit, {408, 260, 458, 278}, L"AnchorLength", L""},
           {CtrlFlexButton, {20, 190, 60, 214}, L"Grout", L"Base;Grout;with grout;"}}},
+        {"endplate-bolts", &drawEndPlate,
+         {{CtrlLabel, {300, 14, 460, 30}, L"Bolts of the end plate", L""},
+          {CtrlLabel, {2, 132, 38, 148}, L"Rows", L""},
+          {CtrlBoltCount1, {2, 150, 38, 168}, L"Bolts", L""},
+          {CtrlLabel, {160, 270, 220, 286}, L"Columns", L""},
+          {CtrlBoltCount2, {160, 288, 200, 306}, L"Bolts", L""},
+          {CtrlPatternButton, {204, 288, 232, 306}, L"Bolts", L""},
+          {CtrlPatternCombo, {300, 44, 460, 64}, L"Bolts", L""},
+          {CtrlPatternEdit1, {300, 300, 350, 318}, L"Bolts", L""}}},
+        {"bracing", &drawBracing,
+         {{CtrlLabel, {60, 14, 260, 30}, L"Wall bracing", L""},
+          {CtrlProfCombo, {170, 100, 310, 120}, L"Diagonals", L""},
+          {CtrlOffsetTypeCombo, {170, 124, 310, 144}, L"Diagonals", L""},
+          {CtrlProfListCombo, {170, 148, 240, 168}, L"Diagonals", L""},
+          {CtrlProfAdvButton, {244, 148, 310, 168}, L"Diagonals", L""},
+          {CtrlProfButton, {320, 190, 400, 210}, L"Strut", L""},
+          {CtrlCellEdit, {380, 224, 430, 242}, L"BraceTop", L""},
+          {CtrlCellEdit, {380, 250, 430, 268}, L"BraceBottom", L""}}},
+        {"Connections\\stiffenedcleat", &drawCleat,
+         {{CtrlLabel, {300, 14, 460, 30}, L"Stiffened cleat", L""},
+          {CtrlCellEdit, {86, 4, 136, 22}, L"Gauge", L""},
+          {CtrlCellEdit, {20, 140, 56, 158}, L"BoltRows", L""},
+          {CtrlCellEdit, {300, 300, 350, 318}, L"CleatLength", L""},
+          {CtrlListCombo, {330, 32, 460, 52}, L"", L"Blocks"},
+          {CtrlArrayEdit1, {230, 200, 270, 218}, L"Stiffeners", L""},
+          {CtrlArrayAdvButton, {274, 200, 300, 218}, L"Stiffeners", L""},
+          {CtrlCutCombo, {330, 60, 460, 80}, L"Corner", L""}}},
         {"Connections\\cleat", &drawCleat,
          {{CtrlLabel, {300, 14, 460, 30}, L"Double angle cleat", L""},
           {CtrlCellEdit, {86, 4, 136, 22}, L"Gauge", L""},

@@ -94,7 +94,7 @@ std::vector<MacroInstance*> Drawing::macros() {
     return all;
 }
 
-AcDbObjectId Drawing::insertMacro(const Qvx_String& file, Vec2 at, double angle, const std::wstring& name) {
+AcDbObjectId Drawing::insertMacro(const Qvx_String& file, Vec2 at, double angle, const std::wstring& name, bool quiet) {
     const MacroDefinition* def = macroDefinition(file);
     if (!def)
         return {};
@@ -107,7 +107,8 @@ AcDbObjectId Drawing::insertMacro(const Qvx_String& file, Vec2 at, double angle,
     const AcDbObjectId id = add(o);
     auto& m = m_macros[id.asOldId()] = std::make_unique<MacroInstance>(newInstance(*def, id, o.name));
     makeParts(*this, *m);
-    log(L"Inserted " + find(id)->describe() + L" from " + file.str() + L".\n");
+    if (!quiet)
+        log(L"Inserted " + find(id)->describe() + L" from " + file.str() + L".\n");
     return id;
 }
 

@@ -57,7 +57,8 @@ public:
     std::vector<MacroInstance*> macros();
     // Places a macro made from a macro drawing file and makes its parts;
     // null id, with the reason printed, when the file defines no macro.
-    AcDbObjectId insertMacro(const Qvx_String& file, Vec2 at, double angle, const std::wstring& name);
+    // Quiet leaves the command line out (previews).
+    AcDbObjectId insertMacro(const Qvx_String& file, Vec2 at, double angle, const std::wstring& name, bool quiet = false);
 
     // Highlighting: an object and its parts are drawn highlighted.
     bool setHighlighted(AcDbObjectId id, bool on);

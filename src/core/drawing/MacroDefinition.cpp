@@ -271,16 +271,16 @@ std::map<std::wstring, std::unique_ptr<MacroDefinition>>& definitions() {
     return d;
 }
 
-Qvx_String fullPath(const Qvx_String& file) {
+} // namespace
+
+Qvx_String libraryFile(const Qvx_String& file) {
     const std::wstring& f = file.str();
     const bool absolute = (!f.empty() && isSeparator(f[0])) || (f.size() > 1 && f[1] == L':');
     return absolute ? file : gSettings.libDir() + file;
 }
 
-} // namespace
-
 const MacroDefinition* macroDefinition(const Qvx_String& file) {
-    const Qvx_String path = fullPath(file);
+    const Qvx_String path = libraryFile(file);
     const std::wstring key = base::foldCase(path.str());
     auto& all = definitions();
     if (auto it = all.find(key); it != all.end())

@@ -75,6 +75,10 @@ struct MacroDefinition {
 ModuleDefinition moduleFromJson(const nlohmann::json& json, const std::string& where);
 nlohmann::json moduleToJson(const ModuleDefinition& module);
 
+// A file of the library as the drawing names it: a relative path is under
+// the library folder.
+Qvx_String libraryFile(const Qvx_String& file);
+
 // The definition of a macro drawing file (a path relative to the library
 // folder, or a full one); null, with the reason printed, when it cannot be read.
 const MacroDefinition* macroDefinition(const Qvx_String& file);

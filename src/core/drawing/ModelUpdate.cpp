@@ -473,8 +473,7 @@ bool swapBlockRefs(MacroData& data, const Qvx_String& tabName, const Qvx_String&
         d.log(L"swapBlockRefs: the record has no tab \"" + tabName.str() + L"\" with a drawing list.\n");
         return false;
     }
-    const Qvx_String path = fileName.startsWith(gSettings.libDir(), false) || fileName.startsWith(L"/") ? fileName
-                                                                                                       : gSettings.libDir() + fileName;
+    const Qvx_String path = fileName.startsWith(gSettings.libDir(), false) ? fileName : libraryFile(fileName);
     if (!fileOrFolderExists(path)) {
         d.log(L"swapBlockRefs: the drawing " + path.str() + L" does not exist.\n");
         return false;

@@ -96,8 +96,7 @@ Vec2 PlanPainter::toWorld(Point p) const {
 }
 
 void PlanPainter::paint(paint::Canvas& canvas) const {
-    canvas.fillRect(m_area, kGround);
-    paintObjects(canvas);
+    paintBackgroundAndObjects(canvas);
     const base::Rect top{m_area.left, m_area.top, m_area.right, m_area.top + kStripHeight};
     canvas.fillRect(top, kStrip);
     std::wstring title = L"Plan view";
@@ -113,6 +112,11 @@ void PlanPainter::paint(paint::Canvas& canvas) const {
         canvas.drawText(bottom.inflate(-6, 0), pick->request().prompt + L": (click in the drawing, Escape cancels)",
                         paint::Font::dialog(), kPrompt, {paint::HAlign::Left, paint::VAlign::Center});
     }
+}
+
+void PlanPainter::paintBackgroundAndObjects(paint::Canvas& canvas) const {
+    canvas.fillRect(m_area, kGround);
+    paintObjects(canvas);
 }
 
 void PlanPainter::paintObjects(paint::Canvas& canvas) const {
@@ -148,7 +152,7 @@ void PlanPainter::paintObject(paint::Canvas& canvas, const DrawingObject& o, con
             pts.push_back(toScreen(p));
     }
     polygon(canvas, pts, colour, stroke, o.highlighted || clash);
-    if (o.kind == ObjectKind::Profile && !o.name.empty()) {
+    if (m_labels && o.kind == ObjectKind::Profile && !o.name.empty()) {
         const Point c = toScreen(o.shape.bounds().center());
         canvas.drawText({c.x - 80, c.y - 7, c.x + 80, c.y + 7}, o.name, labelFont(), kLabel,
                         {paint::HAlign::Center, paint::VAlign::Center});
@@ -167,8 +171,9 @@ void PlanPainter::paintAxes(paint::Canvas& canvas, const DrawingObject& o) const
     segment(canvas, origin, yEnd, o.highlighted ? kHighlight : kAxisY, stroke);
     canvas.drawText({xEnd.x + 2, xEnd.y - 7, xEnd.x + 14, xEnd.y + 7}, L"X", labelFont(), kAxisX, {});
     canvas.drawText({yEnd.x - 5, yEnd.y - 15, yEnd.x + 9, yEnd.y - 1}, L"Y", labelFont(), kAxisY, {});
-    canvas.drawText({origin.x + 4, origin.y + 2, origin.x + 124, origin.y + 16}, o.name, labelFont(),
-                    o.temporary ? kTemporary : kLabel, {});
+    if (m_labels)
+        canvas.drawText({origin.x + 4, origin.y + 2, origin.x + 124, origin.y + 16}, o.name, labelFont(),
+                        o.temporary ? kTemporary : kLabel, {});
 }
 
 } // namespace core

@@ -23,9 +23,12 @@ public:
     // The world part shown is `box` instead of the drawing's view (previews of one macro).
     PlanPainter(const Drawing& drawing, base::Rect area, const Box& box);
 
+    // Names of profiles and coordinate systems beside them (on at first).
+    void setLabels(bool on) { m_labels = on; }
+
     void paint(paint::Canvas& canvas) const;
     // Without the title and prompt strips (small previews).
-    void paintObjects(paint::Canvas& canvas) const;
+    void paintBackgroundAndObjects(paint::Canvas& canvas) const;
 
     base::Point toScreen(Vec2 p) const;
     Vec2 toWorld(base::Point p) const;
@@ -34,12 +37,14 @@ public:
 
 private:
     void fit(const Box& box);
+    void paintObjects(paint::Canvas& canvas) const;
     void paintObject(paint::Canvas& canvas, const DrawingObject& o, const std::set<std::int64_t>& clashing) const;
     void paintAxes(paint::Canvas& canvas, const DrawingObject& o) const;
 
     const Drawing& m_drawing;
     base::Rect m_area;
     double m_scale = 1;
+    bool m_labels = true;
     Vec2 m_worldCentre;
 };
 

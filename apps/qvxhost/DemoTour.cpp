@@ -2,8 +2,11 @@
 
 #include "automation/Runner.h"
 #include "core/DlgSizeStore.h"
+#include "core/drawing/Drawing.h"
 #include "platform/base/Text.h"
 #include "platform/host/HostCommandLine.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Snapshot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,11 +34,21 @@ int runDemoTour(const automation::LauncherRegistry& launchers, const fs::path& t
     fs::remove(out / "dialogs.txt", ec);
     core::DlgSizeStore::instance().setFile(out / "dialogs.txt");
     int failures = 0;
+    // The drawing in the main window, at the start and beside every page
+    // whose dialogs worked on it (the macro dialogs).
+    auto pictureDrawing = [&](const std::string& name) {
+        if (ui::Window* main = ui::app().mainWindow())
+            ui::writeSnapshot(*main, (out / (name + ".png")).string());
+    };
+    pictureDrawing("00-drawing");
     for (const auto& script : scripts) {
+        const int used = core::drawing().useCount();
         automation::Runner runner(launchers, {script.filename().string(), library, out});
         automation::RunResult r = runner.runFile(script);
         std::printf("\ndemo: %-28s %s\n", script.stem().string().c_str(), r.exitCode == 0 ? "shown" : r.message.c_str());
         failures += r.exitCode != 0;
+        if (core::drawing().useCount() != used)
+            pictureDrawing(script.stem().string() + "-drawing");
     }
     std::ofstream(out / "transcript.txt") << base::toUtf8(host::HostCommandLine::instance().transcript());
     std::vector<std::string> pictures;

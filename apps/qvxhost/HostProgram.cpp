@@ -3,7 +3,6 @@
 #include "core/CommandLine.h"
 #include "core/DrawingLink.h"
 #include "core/Qvx_Settings.h"
-#include "core/RecordJson.h"
 #include "core/drawing/Drawing.h"
 #include "core/drawing/DrawingScripts.h"
 #include "core/drawing/DrawingView.h"
@@ -51,14 +50,8 @@ bool HostProgram::start(const std::filesystem::path& libraryFolder, bool showMai
     core::installDrawing();
     if (ui::Window* main = ui::app().mainWindow())
         m_drawingView = core::DrawingView::createIn(*main, main->clientRect());
-    for (auto& entry : core::drawingScriptFunctions())
-        m_launchers.add(entry.first, [fn = entry.second](const nlohmann::json& args) {
-            try {
-                return fn(args);
-            } catch (const core::RecordError& e) {
-                throw automation::BadArguments(e.what());
-            }
-        });
+    for (auto& [name, fn] : core::drawingScriptFunctions())
+        m_launchers.add(name, fn);
     std::string error;
     auto path = programFolder() / "libqvxdialogs.so";
     if (!m_dialogs.load(path.string(), &error)) {

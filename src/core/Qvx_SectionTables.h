@@ -38,6 +38,8 @@ public:
     // The name users see for a profile: the entry of the current language's
     // column ("HEA200"); false when the table or its row or that column is missing.
     bool getUserName(const Qvx_String& profileName, Qvx_String& userName) const;
+    // The table of that name ("HEA"); null when it cannot be read.
+    const Qvx_SectionTable* tableNamed(const Qvx_String& name) const { return table(name); }
     // The names of the tables in the library's "prof\" folder, sorted.
     Qvx_StringArray tableNames() const;
     void reload() { m_tables.clear(); }

@@ -1,5 +1,8 @@
 #include "HostedDialogs.h"
 
+#include "core/DrawingLink.h"
+#include "core/drawing/Drawing.h"
+#include "core/drawing/DrawingScripts.h"
 #include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ResourceSet.h"
@@ -42,6 +45,10 @@ bool HostedDialogs::start(const std::string& libraryPath, std::string& error) {
         return false;
     }
     reg(m_launchers);
+    // The core module's drawing answers the dialogs, as in the host program.
+    core::installDrawing();
+    for (auto& [name, fn] : core::drawingScriptFunctions())
+        m_launchers.add(name, fn);
     for (const std::string& name : m_launchers.names()) {
         const automation::Launcher* inner = m_launchers.find(name);
         m_checked.add(name, [this, name, inner](const nlohmann::json& args) {
@@ -61,4 +68,5 @@ void HostedDialogs::stop() {
         m_library.unload();
     host::endSession();
     ui::app().processPending();
+    core::setDrawingLink(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs library loaded into a host session the way the host program
-// loads it, with its launchers in a registry whose entries check that every
+// loads it, with the core module's drawing installed and its launchers and
+// the drawing's operations in a registry whose entries check that every
 // call gives the window system's resource context back as it found it and
 // returns with no window of its own left open.
 

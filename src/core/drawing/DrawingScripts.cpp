@@ -1,5 +1,6 @@
 #include "core/drawing/DrawingScripts.h"
 
+#include "core/CoreDialogs.h"
 #include "core/ProfOffsetTypes.h"
 #include "core/Qvx_SectionTables.h"
 #include "core/Qvx_Settings.h"
@@ -8,7 +9,9 @@
 #include "core/drawing/ClashCheck.h"
 #include "core/drawing/Drawing.h"
 #include "core/drawing/DrawingCommands.h"
+#include "core/drawing/MacroDefinition.h"
 #include "core/drawing/MacroEditing.h"
+#include "core/drawing/PreviewPictures.h"
 #include "core/drawing/ModelUpdate.h"
 
 namespace core {
@@ -342,6 +345,29 @@ std::vector<std::pair<std::string, ScriptFunction>> drawingScriptFunctions() {
              settings.fromJson(arg(a, 1));
              bool ok = SetMacroSettings(id, settings);
              return json::array({ok, id.asOldId(), settings.toJson()});
+         }},
+        {"ExportStartDlgInfo",
+         [](const json& a) {
+             DlgInfoData data;
+             data.fromJson(arg(a, 0));
+             bool ok = ExportStartDlgInfo(data);
+             return json::array({ok, data.toJson()});
+         }},
+        {"DlgSelectProf",
+         [](const json& a) {
+             DlgSelectProfData data;
+             data.fromJson(arg(a, 0));
+             bool ok = DlgSelectProf(data, boolArg(a, 1));
+             return json::array({ok, data.toJson(), arg(a, 1)});
+         }},
+        {"CreatePreviewBMPs",
+         [](const json& a) {
+             Qvx_StringArray files = stringArrayFromJson(arg(a, 2), "argument 3");
+             Qvx_StringArray full;
+             for (const Qvx_String& f : files)
+                 full.append(libraryFile(f));
+             bool ok = CreatePreviewBMPs(intArg(a, 0), intArg(a, 1), full, textArg(a, 3));
+             return json::array({ok, arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3)});
          }},
         {"clashInitDlgStarted",
          [](const json& a) {

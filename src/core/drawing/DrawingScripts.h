@@ -3,7 +3,8 @@
 // [ARGS]`), for scripts that test a flow in the drawing without a dialog:
 // each takes its arguments as a JSON array in signature order and returns
 // the result followed by every argument after the call, as the launchers'
-// scripted forms do. A wrong argument throws core::RecordError.
+// scripted forms do. A wrong argument throws core::RecordError, which ends
+// the script with exit status 2 and the reason.
 
 #include <nlohmann/json.hpp>
 

@@ -109,14 +109,14 @@ void expectDialog(StepContext& c, const Step& s) {
 }
 
 void expectTitle(StepContext& c, const Step& s) {
-    ui::Window* t = c.target(s, false);
+    ui::Window* t = c.openTarget();
     std::string actual = t ? base::toUtf8(t->text()) : "";
     if (!t || actual != s.text(1))
         c.expected(s, "the title " + s.words[1].raw, t ? "it is " + jsonQuoted(actual) : "no window is open");
 }
 
 void expectMessage(StepContext& c, const Step& s) {
-    auto* box = dynamic_cast<ui::MessageBoxDialog*>(c.target(s, false));
+    auto* box = dynamic_cast<ui::MessageBoxDialog*>(c.openTarget());
     if (!box)
         c.expected(s, "a message box", "the target is " + c.describeTarget());
     std::string text = base::toUtf8(box->message());

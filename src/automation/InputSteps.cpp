@@ -45,11 +45,7 @@ void type(StepContext& c, const Step& s) {
             d->gotoControl(w);
         else
             ui::app().setFocus(w);
-        in.push(ui::synth::key('A', {false, true, false}));
-        if (text.empty())
-            in.push(ui::synth::key(ui::vk::Delete));
-        else
-            in.push(ui::synth::text(text));
+        in.push(ui::synth::replaceText(text));
     });
 }
 

@@ -243,8 +243,7 @@ void RandomInput::queueForFileDialog(ui::Window& window) {
     if (!name || chance(40))
         return m_queue.push(click(*dialog.item(ui::id::Cancel)));
     dialog.gotoControl(name);
-    m_queue.push(ui::synth::key('A', {false, true, false}));
-    m_queue.push(ui::synth::text(randomFileName()));
+    m_queue.push(ui::synth::replaceText(randomFileName()));
     m_queue.push(ui::synth::key(ui::vk::Return));
 }
 
@@ -323,13 +322,13 @@ void RandomInput::queueKey() {
 void RandomInput::queueTyping(ui::Window& control) {
     if (auto* d = dynamic_cast<ui::Dialog*>(control.topLevel()))
         d->gotoControl(&control);
-    if (chance(70))
-        m_queue.push(ui::synth::key('A', {false, true, false}));
-    std::wstring text = randomText();
-    if (text.empty())
-        m_queue.push(ui::synth::key(ui::vk::Delete));
+    // Mostly the whole text is typed over; else the typing goes in at the caret.
+    const bool replace = chance(70);
+    const std::wstring text = randomText();
+    if (replace)
+        m_queue.push(ui::synth::replaceText(text));
     else
-        m_queue.push(ui::synth::text(text));
+        m_queue.push(text.empty() ? ui::synth::key(ui::vk::Delete) : ui::synth::text(text));
 }
 
 void RandomInput::queueCell(ui::Window& grid) {

@@ -104,7 +104,7 @@ ui::InputSource::Result Runner::inputAfterScript(std::optional<std::int64_t> dea
 }
 
 ui::InputSource::Result Runner::cancelOpenWindow() {
-    ui::Window* w = m_context.target({}, false);
+    ui::Window* w = m_context.openTarget();
     if (m_cancelAtEnd && ui::app().hasAppInputHandler())
         return {Status::Event, ui::AppInput{"pick", "cancel"}};
     if (!m_cancelAtEnd || !w) {

@@ -9,14 +9,17 @@
 
 namespace automation {
 
-ui::Window* StepContext::target(const Step& s, bool required) const {
+ui::Window* StepContext::openTarget() const {
     auto& app = ui::app();
     ui::Window* w = app.activeWindow();
     if (w == app.mainWindow())
         w = nullptr;
+    return w ? w : app.topPopup(); // a menu opened without a window of its own
+}
+
+ui::Window* StepContext::target(const Step& s) const {
+    ui::Window* w = openTarget();
     if (!w)
-        w = app.topPopup(); // a menu opened without a window of its own
-    if (!w && required)
         fail(2, s, "'" + s.verb + "' needs a window, but no window is open");
     return w;
 }

@@ -45,9 +45,11 @@ public:
     RunOptions& options() { return m_options; }
     ui::ScriptedInput& input() { return m_input; }
 
-    // The active top-level window (or the menu on top); with `required`, a
-    // step without one fails.
-    ui::Window* target(const Step& step, bool required = true) const;
+    // The active top-level window (or the menu on top); a step that needs
+    // one fails without it.
+    ui::Window* target(const Step& step) const;
+    // The same, or null when no window is open.
+    ui::Window* openTarget() const;
     // Control ID of the target (0: the target itself); fails when missing.
     ui::Window& control(const Step& step, int id) const;
     // "dialog 208", "a message box", "no window", ...

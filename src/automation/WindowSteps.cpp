@@ -44,8 +44,7 @@ void file(StepContext& c, const Step& s) {
         return;
     }
     dlg->gotoControl(dlg->item(ui::FileDialog::kNameId));
-    c.input().push(ui::synth::key('A', {false, true, false}));
-    c.input().push(ui::synth::text(base::fromUtf8(s.text(0))));
+    c.input().push(ui::synth::replaceText(base::fromUtf8(s.text(0))));
     c.input().push(ui::synth::key(ui::vk::Return));
 }
 
@@ -101,7 +100,7 @@ void pick(StepContext& c, const Step& s) {
 
 void snapshot(StepContext& c, const Step& s) {
     // With no window open, the picture is of the host's main window: the drawing.
-    ui::Window* t = c.target(s, false);
+    ui::Window* t = c.openTarget();
     if (!t)
         t = ui::app().mainWindow();
     if (!t)

@@ -206,7 +206,7 @@ bool DesignerTracker::cursorAt(ui::Point point, ui::Cursor& cursor) const {
     for (const DesignerLiveControl* item : m_items) {
         if (!isSelected(item))
             continue;
-        TrackerHit hit = paint::trackerHitTest(item->rect(), point, true);
+        TrackerHit hit = paint::trackerHitTest(item->rect(), point, /*withHandles=*/true);
         if (hit != TrackerHit::None) {
             cursor = cursorFor(hit);
             return true;

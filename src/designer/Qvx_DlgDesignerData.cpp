@@ -84,7 +84,7 @@ const Qvx_DesignerControl* Qvx_DlgDesignerData::getControlFromRes(int resourceId
 bool Qvx_DlgDesignerData::findEditCtrlWithContents(const Qvx_String& text, int& index) const {
     for (int i = 0; i < m_controls.length(); ++i) {
         const Qvx_DesignerControl& c = m_controls[i];
-        if ((c.type == CtrlCellEdit || c.type == CtrlCellCombo) && c.contents.equal(text, false)) {
+        if ((c.type == CtrlCellEdit || c.type == CtrlCellCombo) && c.contents.equal(text, /*matchCase=*/false)) {
             index = i;
             return true;
         }

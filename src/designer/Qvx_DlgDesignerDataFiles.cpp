@@ -19,7 +19,7 @@ constexpr const wchar_t* kCountKey = L"nrOfControls";
 // The part of path below folder (both normalised), with '\' separators;
 // false when path does not lie below folder.
 bool relativeBelow(const Qvx_String& path, const Qvx_String& folder, Qvx_String& relative) {
-    if (!core::pathStartsWith(path, folder, false))
+    if (!core::pathStartsWith(path, folder, /*matchCase=*/false))
         return false;
     std::wstring p = core::normalizePath(path);
     std::wstring f = core::normalizePath(folder);
@@ -111,7 +111,7 @@ bool copyLayoutPicture(const Qvx_String& source, const Qvx_String& target) {
 bool Qvx_DlgDesignerData::writeToFile(const Qvx_String& path) {
     // A file that readFromFile would refuse is not written, nor a layout
     // that would be its own picture.
-    if (m_controls.length() > kMaxControls || core::samePath(path, changeExtension(path, L"bmp"), false))
+    if (m_controls.length() > kMaxControls || core::samePath(path, changeExtension(path, L"bmp"), /*matchCase=*/false))
         return false;
     Qvx_String oldName = m_name;
     if (!getNameFromFile(path, m_name))

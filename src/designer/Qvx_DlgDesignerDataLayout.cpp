@@ -61,10 +61,10 @@ bool Qvx_DlgDesignerData::getSizeFromControl(int index) {
         return false;
     base::Rect r = window->windowRect();
     Qvx_DesignerControl& c = m_controls[index];
-    c.topLeftX = pixelsToFactor(true, r.left);
-    c.topLeftY = pixelsToFactor(false, r.top);
-    c.bottomRightX = pixelsToFactor(true, r.right);
-    c.bottomRightY = pixelsToFactor(false, r.bottom);
+    c.topLeftX = pixelsToFactor(/*horizontal=*/true, r.left);
+    c.topLeftY = pixelsToFactor(/*horizontal=*/false, r.top);
+    c.bottomRightX = pixelsToFactor(/*horizontal=*/true, r.right);
+    c.bottomRightY = pixelsToFactor(/*horizontal=*/false, r.bottom);
     return true;
 }
 

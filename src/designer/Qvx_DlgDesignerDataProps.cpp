@@ -44,13 +44,13 @@ void Qvx_DlgDesignerData::updateProps(int index) {
         types->setCurSel(-1);
         types->enable(false);
         for (ui::Window* w : {contentsHint, contents, listHint, list})
-            show(w, {}, false);
+            show(w, {}, /*enable=*/false);
         return;
     }
     types->enable(true);
     types->setCurSel(c->type >= 0 && c->type < types->count() ? c->type : -1);
-    show(contentsHint, designer::contentsHint(c->type), true);
-    show(contents, c->contents, true);
+    show(contentsHint, designer::contentsHint(c->type), /*enable=*/true);
+    show(contents, c->contents, /*enable=*/true);
     Qvx_String hint;
     bool hasList = designer::listHint(c->type, hint);
     show(listHint, hint, hasList);
@@ -77,7 +77,7 @@ void Qvx_DlgDesignerData::propsOfCurSelUpdated() {
     Qvx_DesignerControl before = m_controls[index];
     readProps(index);
     const Qvx_DesignerControl& after = m_controls[index];
-    if (!after.contents.equal(before.contents, true))
+    if (!after.contents.equal(before.contents, /*matchCase=*/true))
         if (ui::Window* window = liveWindow(index))
             window->setText(after.contents.str());
     if (after.type != before.type) {

@@ -93,7 +93,7 @@ bool Qvx_DlgDesignerData::setCheckValue(const Qvx_DesignerControl& control, cons
     ui::Button* button = checkButton(control);
     if (!button)
         return false;
-    bool automatic = value.equal(dialString(kAutomaticWord), false);
+    bool automatic = value.equal(dialString(kAutomaticWord), /*matchCase=*/false);
     button->modifyStyle(ui::bs::TypeMask, automatic ? ui::bs::Auto3State : ui::bs::AutoCheckBox);
     button->setCheck(automatic ? 2 : (value.toDouble() > 0 ? 1 : 0));
     button->invalidate();
@@ -128,7 +128,7 @@ bool Qvx_DlgDesignerData::setFocusToCtrl(int index) {
         return false;
     window->setFocus();
     if (auto* edit = dynamic_cast<ui::Edit*>(window))
-        edit->setSel(0, -1, true);
+        edit->setSel(0, -1, /*scroll=*/true);
     return true;
 }
 
@@ -188,7 +188,7 @@ bool Qvx_DlgDesignerData::getFlexBtnsInGroup(const Qvx_String& group, std::vecto
         return true;
     for (int i = 0; i < m_controls.length(); ++i) {
         const Qvx_DesignerControl& c = m_controls[i];
-        if (c.type != CtrlFlexButton || !c.flexPart1.equal(group, false))
+        if (c.type != CtrlFlexButton || !c.flexPart1.equal(group, /*matchCase=*/false))
             continue;
         all.push_back(i);
         if (!c.flexPart3.isEmpty())
@@ -201,7 +201,7 @@ bool Qvx_DlgDesignerData::getFlexBtnsGroups(Qvx_StringArray& groups) const {
     groups.removeAll();
     for (int i = 0; i < m_controls.length(); ++i) {
         const Qvx_DesignerControl& c = m_controls[i];
-        if (c.type == CtrlFlexButton && !groups.contains(c.flexPart1, false))
+        if (c.type == CtrlFlexButton && !groups.contains(c.flexPart1, /*matchCase=*/false))
             groups.append(c.flexPart1);
     }
     return true;
@@ -211,7 +211,7 @@ bool Qvx_DlgDesignerData::findFlexButton(const Qvx_String& group, const Qvx_Stri
     std::vector<int> all, withPart3;
     getFlexBtnsInGroup(group, all, withPart3);
     for (int i : all) {
-        if (m_controls[i].contents.equal(contents, false)) {
+        if (m_controls[i].contents.equal(contents, /*matchCase=*/false)) {
             index = i;
             return true;
         }

@@ -16,7 +16,6 @@ constexpr std::uint32_t kEditStyle = 0xC00080;
 constexpr std::uint32_t kDropDownStyle = 0x400000;
 constexpr std::uint32_t kDropDownSecondStyle = 0x400002;
 constexpr int kMaxCellText = 1000;
-constexpr int kRedrawOption = 8;
 constexpr int kBoltTab = 1;
 constexpr int kRowButtonText = 1324;
 
@@ -152,17 +151,17 @@ void fillRows(Qvx_Spread& sheet, const MacroTabData& tab) {
 
 void prepareMacroSheet(Qvx_Spread& sheet, int rows) {
     sheet.applyStandardStyle(1);
-    sheet.setBool(kRedrawOption, false);
-    for (int option : {25, 18, 0, 22})
+    sheet.setBool(grid::kOptRedraw, false);
+    for (int option : {grid::kOptSkipLocked, grid::kOptResizeRows, grid::kOptResizeColumns, grid::kOptTabMoves})
         sheet.setBool(option, true);
-    for (int option : {3, 4})
+    for (int option : {grid::kOptColumnHeaders, grid::kOptRowHeaders})
         sheet.setBool(option, false);
     sheet.setColumnCount(4, /*copyNew=*/false);
     sheet.setRowCount(rows);
     sheet.setResizeMode(Qvx_Spread::ResizePercent, -3, 53);
-    sheet.setBackColorStyle(1);
+    sheet.setBackColorStyle(grid::kBackColorOverLines);
     sheet.setColorPairB(kLightGrey, kInactiveBorder);
-    sheet.setBool(kRedrawOption, true);
+    sheet.setBool(grid::kOptRedraw, true);
 }
 
 bool buildMacroPage(ui::Dialog* dialog, MacroTabData* tab, Qvx_DlgDesignerData& layout, Qvx_Spread& sheet,
@@ -170,7 +169,7 @@ bool buildMacroPage(ui::Dialog* dialog, MacroTabData* tab, Qvx_DlgDesignerData& 
     providesBolt = false;
     if (!dialog || !tab)
         return false;
-    sheet.setBool(kRedrawOption, false);
+    sheet.setBool(grid::kOptRedraw, false);
     tab->removeAllDlgReferences();
     loadLayout(dialog, *tab, layout, providesBolt);
     // The rows are counted first and made at once: a row added to a sheet
@@ -183,6 +182,6 @@ bool buildMacroPage(ui::Dialog* dialog, MacroTabData* tab, Qvx_DlgDesignerData& 
         sheet.showGrid();
     else
         sheet.hideGrid();
-    sheet.setBool(kRedrawOption, true);
+    sheet.setBool(grid::kOptRedraw, true);
     return true;
 }

@@ -13,8 +13,8 @@ bool setupIconButton(ui::Dialog* dialog, CButtonST* button, int id, int icon, co
         return false;
     if (!button->SubclassDlgItem(id, dialog))
         return false;
-    button->SetFlat(false, false);
-    button->DrawFlatFocus(false, false);
+    button->SetFlat(/*flat=*/false, /*repaint=*/false);
+    button->DrawFlatFocus(/*draw=*/false, /*repaint=*/false);
     button->Invalidate();
     if (!tooltip.isEmpty()) {
         button->SetTooltipText(tooltip);

@@ -54,7 +54,7 @@ namespace {
 // Every component of a library-relative name is a plain file or folder name.
 bool insideLibrary(const Qvx_String& name) {
     Qvx_String slashes = name;
-    replaceSubString(slashes, L"/", L"\\", true);
+    replaceSubString(slashes, L"/", L"\\", /*matchCase=*/true);
     if (slashes.isEmpty())
         return false;
     for (const Qvx_String& part : strToArr(slashes, L"\\"))

@@ -14,8 +14,6 @@ namespace {
 
 const Qvx_String kActive = L"1";
 const Qvx_String kInactive = L"0";
-// The grid's batch option: off while many changes are made, then on again.
-constexpr int kBatchOption = 8;
 // The grid column that shows the active flag as a check box.
 constexpr int kActiveColumn = 2;
 // The base of a new system name when the row gives none.
@@ -134,9 +132,9 @@ bool Qvx_ProfValuesTable::getColumn(Qvx_StringArray& cells, const Qvx_String& na
     return column >= 0 && getColumn(cells, column);
 }
 
-void Qvx_ProfValuesTable::getSysNames(Qvx_StringArray& names) const { collectSysNames(names, false); }
+void Qvx_ProfValuesTable::getSysNames(Qvx_StringArray& names) const { collectSysNames(names, /*activeOnly=*/false); }
 
-void Qvx_ProfValuesTable::getFilteredSysNames(Qvx_StringArray& names) const { collectSysNames(names, true); }
+void Qvx_ProfValuesTable::getFilteredSysNames(Qvx_StringArray& names) const { collectSysNames(names, /*activeOnly=*/true); }
 
 void Qvx_ProfValuesTable::collectSysNames(Qvx_StringArray& names, bool activeOnly) const {
     names.removeAll();
@@ -200,11 +198,12 @@ int Qvx_ProfValuesTable::gridColumnCount() const {
 bool Qvx_ProfValuesTable::setToSS(Qvx_Spread& spread) const {
     if (!spread.isAttached())
         return false;
-    spread.setBool(kBatchOption, false);
+    // Painting is off while the rows are written, then on again.
+    spread.setBool(grid::kOptRedraw, false);
     spread.setRowCount(0);
     spread.setColumnCount(0, /*copyNew=*/false);
     if (rows.isEmpty()) {
-        spread.setBool(kBatchOption, true);
+        spread.setBool(grid::kOptRedraw, true);
         return false;
     }
     spread.setRowCount(rows.length());
@@ -220,8 +219,8 @@ bool Qvx_ProfValuesTable::setToSS(Qvx_Spread& spread) const {
     // text but "0" and "1", and a flag of another text is kept as it is.
     spread.setCheckColumn(kActiveColumn, /*spanHeader=*/false, /*border=*/false);
     spread.fitAllToText();
-    spread.setBool(Qvx_Spread::kChangedMark, false);
-    spread.setBool(kBatchOption, true);
+    spread.setBool(grid::kOptChanged, false);
+    spread.setBool(grid::kOptRedraw, true);
     return true;
 }
 
@@ -232,7 +231,7 @@ bool Qvx_ProfValuesTable::getFromSS(const Qvx_Spread& spread) {
     Qvx_StringArray headers;
     Qvx_String rowHeader;
     spread.getColumnHeaders(headers);
-    spread.getCellText(Qvx_Spread::kHeader, 1, rowHeader, /*kind=*/3);
+    spread.getCellText(Qvx_Spread::kHeader, 1, rowHeader, grid::kValueText);
     Qvx_Array<Qvx_StringArray> read;
     for (int row = 1; row <= rowCount; ++row) {
         Qvx_StringArray cells;

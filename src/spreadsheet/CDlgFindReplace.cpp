@@ -7,8 +7,6 @@
 #include "spreadsheet/Qvx_Spread.h"
 
 namespace {
-constexpr int kHighlightOption = 13;
-constexpr int kSelectTextOnEdit = 20;
 const wchar_t* const kSizeName = L"DLG_FINDREPLACE";
 } // namespace
 
@@ -34,9 +32,9 @@ bool CDlgFindReplace::open() {
 
 bool CDlgFindReplace::onInitDialog() {
     setTopmost(true);
-    m_highlightWasOn = m_grid.getBool(kHighlightOption);
-    m_grid.setBool(kHighlightOption, true);
-    m_grid.setBool(kSelectTextOnEdit, false);
+    m_highlightWasOn = m_grid.getBool(grid::kOptHighlightSelection);
+    m_grid.setBool(grid::kOptHighlightSelection, true);
+    m_grid.setBool(grid::kOptSelectTextOnEdit, false);
     ChangeDlgSize(this, kSizeName, /*sizeOnly=*/false);
     return true;
 }
@@ -46,7 +44,7 @@ void CDlgFindReplace::closeWindow() {
         return;
     WriteDlgSize(this, kSizeName);
     if (!m_highlightWasOn)
-        m_grid.setBool(kHighlightOption, false);
+        m_grid.setBool(grid::kOptHighlightSelection, false);
     endDialog(ui::id::Cancel);
 }
 
@@ -55,11 +53,11 @@ void CDlgFindReplace::onCancel() {
     m_grid.releaseFindReplace(/*deferred=*/true);
 }
 
-void CDlgFindReplace::onOK() { findNextMatch(true); }
+void CDlgFindReplace::onOK() { findNextMatch(/*askWrap=*/true); }
 
 void CDlgFindReplace::onCommand(const ui::CommandEvent& e) {
     if (e.code == ui::notify::Clicked && e.id == kReplace)
-        replaceNext(true);
+        replaceNext(/*askWrap=*/true);
     else if (e.code == ui::notify::Clicked && e.id == kReplaceAll)
         replaceAll();
     else
@@ -68,11 +66,11 @@ void CDlgFindReplace::onCommand(const ui::CommandEvent& e) {
 
 bool CDlgFindReplace::preTranslateKey(const ui::KeyEvent& key) {
     if (key.kind == ui::KeyEvent::Kind::Down && key.key == ui::vk::F3) {
-        findNextMatch(true);
+        findNextMatch(/*askWrap=*/true);
         return true;
     }
     if (key.kind == ui::KeyEvent::Kind::Down && key.key == ui::vk::F5) {
-        replaceNext(true);
+        replaceNext(/*askWrap=*/true);
         return true;
     }
     return ui::Dialog::preTranslateKey(key);

@@ -8,10 +8,7 @@
 namespace {
 
 constexpr int kIntro = 1026;
-constexpr int kHeader = -32767;
-constexpr int kTextKind = 0;
-constexpr int kValueKind = 3;
-constexpr int kChangedMark = 30;
+using grid::kHeader;
 
 // Name i: the one typed in the preview when there is one, else the given one.
 Qvx_String nameAt(const Qvx_StringArray& edited, const Qvx_StringArray& given, int i) {
@@ -56,7 +53,7 @@ void keepPreviewNames(const TSpread& preview, int extent, CellOf cellOf, Qvx_Str
     for (int i = 0; i < extent; ++i) {
         auto [col, row] = cellOf(i);
         Qvx_String text;
-        preview.getCellText(col, row, kTextKind, text); // an unreadable cell stays empty
+        preview.getCellText(col, row, grid::kShownText, text); // an unreadable cell stays empty
         edited[i] = text;
     }
 }
@@ -74,7 +71,7 @@ Qvx_StringArray headerNames(const TSpread& grid, int count, bool columns) {
     Qvx_StringArray names;
     for (int i = 1; i <= count; ++i) {
         Qvx_String text;
-        grid.getCellText(columns ? i : kHeader, columns ? kHeader : i, kValueKind, text);
+        grid.getCellText(columns ? i : kHeader, columns ? kHeader : i, grid::kValueText, text);
         names.append(text);
     }
     return names;
@@ -90,10 +87,10 @@ void writeHeaderNames(TSpread& grid, const Qvx_StringArray& names, int named, bo
 }
 
 void setPreviewOptions(TSpread& preview, bool horizontal) {
-    preview.setBool(10, horizontal);
-    preview.setBool(11, !horizontal);
-    preview.setBool(3, false);
-    preview.setBool(4, false);
+    preview.setBool(grid::kOptHorizontalScrollBar, horizontal);
+    preview.setBool(grid::kOptVerticalScrollBar, !horizontal);
+    preview.setBool(grid::kOptColumnHeaders, false);
+    preview.setBool(grid::kOptRowHeaders, false);
 }
 
 } // namespace
@@ -114,7 +111,7 @@ bool CDlgSSOptions::onInitDialog() {
 void CDlgSSOptions::setUpColumnPreview() {
     m_columnPreview.setMaxCols(columnCount);
     m_columnPreview.setMaxRows(1);
-    setPreviewOptions(m_columnPreview, true);
+    setPreviewOptions(m_columnPreview, /*horizontal=*/true);
     m_columnPreview.setRowHeightInPixels(1, headerRowHeight);
     fillPreview(m_columnPreview, columnCount, [](int i) { return std::pair{i + 1, 1}; }, m_editedColumnNames,
                 columnNames);
@@ -123,7 +120,7 @@ void CDlgSSOptions::setUpColumnPreview() {
 void CDlgSSOptions::setUpRowPreview() {
     m_rowPreview.setMaxCols(1);
     m_rowPreview.setMaxRows(rowCount);
-    setPreviewOptions(m_rowPreview, false);
+    setPreviewOptions(m_rowPreview, /*horizontal=*/false);
     m_rowPreview.setColWidthInPixels(1, headerColumnWidth);
     fillPreview(m_rowPreview, rowCount, [](int i) { return std::pair{1, i + 1}; }, m_editedRowNames, rowNames);
 }
@@ -214,5 +211,5 @@ bool editGridOptions(TSpread& grid) {
     // beyond them is cleared.
     writeHeaderNames(grid, dialog.rowNames, namedRows, /*columns=*/false);
     writeHeaderNames(grid, dialog.columnNames, namedColumns, /*columns=*/true);
-    return grid.setBool(kChangedMark, true);
+    return grid.setBool(grid::kOptChanged, true);
 }

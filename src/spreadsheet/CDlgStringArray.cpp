@@ -4,8 +4,6 @@
 #include "spreadsheet/SpreadFunctions.h"
 
 namespace {
-constexpr int kRowHeaderOption = 4;
-constexpr int kRedrawOption = 8;
 constexpr int kStretch = AnchorLayout::KeepNear | AnchorLayout::KeepFar;
 constexpr int kNear = AnchorLayout::KeepSize | AnchorLayout::KeepNear;
 constexpr int kFar = AnchorLayout::KeepSize | AnchorLayout::KeepFar;
@@ -36,17 +34,17 @@ bool CDlgStringArray::onInitDialog() {
 bool CDlgStringArray::fillGrid() {
     m_grid.applyStandardStyle(0);
     // One batch (redraw off): the grid lays out its lines once.
-    m_grid.setBool(kRedrawOption, false);
+    m_grid.setBool(grid::kOptRedraw, false);
     const bool sized = m_grid.setColumnCount(columnHeaders.length(), /*copyNew=*/false) &&
                        m_grid.setRowCount(rows.length());
     m_grid.setColumnHeaders(columnHeaders);
-    m_grid.setBool(kRowHeaderOption, !rowHeaders.isEmpty());
+    m_grid.setBool(grid::kOptRowHeaders, !rowHeaders.isEmpty());
     m_grid.setRowHeaders(rowHeaders);
     for (int r = 0; r < rows.length(); ++r)
         m_grid.setRowTexts(r + 1, rows[r]);
     m_grid.setResizeMode(Qvx_Spread::ResizeEqual, 0, 0);
     m_grid.applyResizeMode();
-    m_grid.setBool(kRedrawOption, true);
+    m_grid.setBool(grid::kOptRedraw, true);
     return sized;
 }
 

@@ -7,13 +7,14 @@
 #include "spreadsheet/SpreadCellText.h"
 
 namespace {
-constexpr int kAutoRecalcOption = 7;
-constexpr int kFormulaEntryOption = 12;
 constexpr int kInitialRows = 10;
 constexpr int kInitialColumns = 8;
 // Cells (1,1)-(6,6) start as numbers with 2 decimals and thousands groups.
 constexpr int kNumberCells = 6;
 constexpr std::uint32_t kNumberStyle = 0x10000200;
+// The leading columns and rows that do not scroll.
+constexpr int kFrozenColumns = 4;
+constexpr int kFrozenRows = 5;
 // Formulas of column 4 are shown as texts in column 1: rows 1 to 4
 // always, row 5 when it holds one.
 constexpr int kFormulaColumn = 4;
@@ -67,16 +68,16 @@ void CFormula::bringToForeground() {
 
 void CFormula::setUpGrid() {
     m_grid.createOver(this, kGrid, /*exactRect=*/true);
-    m_grid.setBool(kFormulaEntryOption, true);
-    m_grid.setBool(kAutoRecalcOption, false);
+    m_grid.setBool(grid::kOptFormulaEntry, true);
+    m_grid.setBool(grid::kOptAutoRecalc, false);
     setChecked(kAutoCalculate, 0);
     checkRadioButton(kStyleDefault, kStyleR1C1, kStyleDefault);
     registerFunction();
     m_grid.setRowCount(kInitialRows);
     m_grid.setColumnCount(kInitialColumns, /*copyNew=*/false);
-    m_grid.setFreeze(4, 5);
+    m_grid.setFreeze(kFrozenColumns, kFrozenRows);
     grid::SS_CELLTYPE number;
-    m_grid.setTypeNumber(&number, kNumberStyle, 2, -9999, 9999, /*separator=*/true);
+    m_grid.setTypeNumber(&number, kNumberStyle, /*decimals=*/2, -9999, 9999, /*separator=*/true);
     m_grid.setCellTypeRange(1, 1, kNumberCells, kNumberCells, &number);
 }
 
@@ -182,7 +183,7 @@ void CFormula::showFormulasInStyle(int style) {
 }
 
 void CFormula::setAutoCalculate(bool on) {
-    m_grid.setBool(kAutoRecalcOption, on);
+    m_grid.setBool(grid::kOptAutoRecalc, on);
     enableItem(kRecalculate, !on);
 }
 

@@ -1,12 +1,14 @@
 #include "spreadsheet/ColumnFit.h"
 
+#include "platform/grid/CellRef.h"
+
 #include <algorithm>
 #include <climits>
 #include <unordered_map>
 
 namespace {
 
-constexpr int kHeader = -32767;
+using grid::kHeader;
 
 // Widths are worked out in 64 bits, so that no count or width a caller
 // passes overflows, and set as the nearest int.

@@ -1,6 +1,7 @@
 #include "spreadsheet/FromTable.h"
 
 #include "core/PathMapper.h"
+#include "platform/grid/CellRef.h"
 #include "platform/grid/CellType.h"
 #include "platform/host/HostCommandLine.h"
 #include "spreadsheet/CFormula.h"
@@ -17,7 +18,7 @@ using grid::FunctionRecord;
 
 namespace {
 
-constexpr int kHeader = -32767;
+using grid::kHeader;
 // Lookups nested through distinct tables: each level is a dialog inside the
 // calculation of the one before, so the chain is limited as formula
 // functions are nested, and a deeper call ends with an error value.

@@ -9,12 +9,12 @@
 
 #include "module/LaunchScope.h"
 #include "module/LauncherTable.h"
+#include "platform/grid/CellRef.h"
 #include "spreadsheet/CDlgSSOptions.h"
 
 namespace {
 
-constexpr int kHeader = -32767;
-constexpr int kChangedMark = 30;
+using grid::kHeader;
 
 ui::DialogTemplate hostTemplate() {
     ui::DialogTemplate t;
@@ -36,7 +36,7 @@ Qvx_StringArray headerTexts(const TSpread& grid, bool columns) {
     Qvx_StringArray out;
     for (int i = 1; i <= count; ++i) {
         Qvx_String text;
-        grid.getCellText(columns ? i : kHeader, columns ? kHeader : i, 3, text);
+        grid.getCellText(columns ? i : kHeader, columns ? kHeader : i, grid::kValueText, text);
         out.append(text);
     }
     return out;
@@ -66,9 +66,9 @@ nlohmann::json runOnDescribedGrid(const nlohmann::json& args) {
     int height = 0, width = 0;
     grid.getRowHeightInPixels(kHeader, height);
     grid.getColWidthInPixels(kHeader, width);
-    nlohmann::json out = nlohmann::json::array({result, core::toJson(headerTexts(grid, true)),
-                                                core::toJson(headerTexts(grid, false)), height, width,
-                                                grid.getBool(kChangedMark)});
+    nlohmann::json out = nlohmann::json::array({result, core::toJson(headerTexts(grid, /*columns=*/true)),
+                                                core::toJson(headerTexts(grid, /*columns=*/false)), height, width,
+                                                grid.getBool(grid::kOptChanged)});
     grid.destroyWindow();
     host.destroy();
     return out;

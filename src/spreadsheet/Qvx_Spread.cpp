@@ -57,30 +57,33 @@ void Qvx_Spread::createOver(ui::Dialog* dialog, int controlId, bool exactRect) {
     setMaxRows(0);
     m_attached = true;
     m_controlId = controlId;
-    setAppearance(1);
-    for (int action : {0, 1, 2})
-        setActionKey(action, 0);
+    setAppearance(grid::kAppearanceSunken);
+    for (int action : {grid::kActionClear, grid::kActionEdit, grid::kActionDropDown})
+        setActionKey(action, grid::kNoKey);
 }
 
 bool Qvx_Spread::applyStandardStyle(int style) {
     if (!isAttached())
         return false;
-    for (auto [option, on] : {std::pair{8, false}, {12, false}, {7, false}, {21, true}, {26, false}, {34, true},
-                              {32, true}, {18, false}, {21, true}, {22, true}, {21, true}})
+    using namespace grid;
+    for (auto [option, on] : {std::pair{kOptRedraw, false}, {kOptFormulaEntry, false}, {kOptAutoRecalc, false},
+                              {kOptArrowsLeaveEdit, true}, {kOptDragBlocks, false}, {kOptClipboardKeys, true},
+                              {kOptFocusFrame, true}, {kOptResizeRows, false}, {kOptArrowsLeaveEdit, true},
+                              {kOptTabMoves, true}, {kOptArrowsLeaveEdit, true}})
         setBool(option, on);
     setColorPairA(kButtonFace, kButtonFace);
-    setGridLines(1, -1);
+    setGridLines(kGridLinesSolid, kGridLinesGrey);
     setSelColor(0x6A240A, 0xFFFFFF);
-    for (int option : {11, 3, 4, 18})
+    for (int option : {kOptVerticalScrollBar, kOptColumnHeaders, kOptRowHeaders, kOptResizeRows})
         setBool(option, true);
     setColorPairB(0xE6E6E6, kButtonFace);
     if (style == 1 || style == 0) {
         const bool list = style == 1;
-        setBool(13, list);
-        setBool(10, !list);
-        setEditEnterAction(list ? 0 : 5);
+        setBool(kOptHighlightSelection, list);
+        setBool(kOptHorizontalScrollBar, !list);
+        setEditEnterAction(list ? kEnterStays : kEnterMovesNext);
     }
-    return setBool(8, true);
+    return setBool(kOptRedraw, true);
 }
 
 // ---- counts -----------------------------------------------------------------------
@@ -111,12 +114,12 @@ bool Qvx_Spread::setRowCount(int n) {
     if (r > 0)
         copyRange(0, r, cols, r, 0, r + 1, n - r);
     if (r > 0) {
-        setRangeFont(0, r, 0, n, true, true);
+        setRangeFont(0, r, 0, n, /*bold=*/true, /*alsoTips=*/true);
     } else {
-        setRangeFont(1, 0, cols, 0, true, true);
-        setRangeFont(0, 1, 0, n, true, true);
+        setRangeFont(1, 0, cols, 0, /*bold=*/true, /*alsoTips=*/true);
+        setRangeFont(0, 1, 0, n, /*bold=*/true, /*alsoTips=*/true);
     }
-    setRangeFont(1, std::max(r, 1), cols, n, false, false);
+    setRangeFont(1, std::max(r, 1), cols, n, /*bold=*/false, /*alsoTips=*/false);
     return true;
 }
 
@@ -132,8 +135,8 @@ bool Qvx_Spread::setColumnCount(int n, bool copyNew) {
     if (copyNew && c > 0)
         for (int j = c + 1; j <= n; ++j)
             copyRange(c, 0, c, rows, j, 0);
-    setRangeFont(c, 0, n, 0, true, true);
-    setRangeFont(std::max(c, 1), 1, n, rows, false, false);
+    setRangeFont(c, 0, n, 0, /*bold=*/true, /*alsoTips=*/true);
+    setRangeFont(std::max(c, 1), 1, n, rows, /*bold=*/false, /*alsoTips=*/false);
     return true;
 }
 
@@ -156,7 +159,7 @@ void Qvx_Spread::applyResizeMode() {
         return;
     switch (m_resizeMode) {
     case ResizeEqual:
-        fitColumnsToWindow(*this, true, -1);
+        fitColumnsToWindow(*this, /*firstFixed=*/true, kNoFixedWidth);
         break;
     case ResizeToText:
         fitColumnWidthsToText();
@@ -248,4 +251,4 @@ std::intptr_t Qvx_Spread::onMessage(const ui::MessageEvent& m, bool& handled) {
     return 0;
 }
 
-void Qvx_Spread::setChangedMark() { setBool(kChangedMark, true); }
+void Qvx_Spread::setChangedMark() { setBool(grid::kOptChanged, true); }

@@ -32,8 +32,7 @@ class Dialog;
 
 class Qvx_Spread : public TSpread {
 public:
-    static constexpr int kHeader = -32767;
-    static constexpr int kChangedMark = 30;
+    static constexpr int kHeader = grid::kHeader;
 
     // What a size change does (applyResizeMode).
     enum ResizeMode : int {
@@ -103,7 +102,7 @@ public:
     bool setRowTexts(int row, const Qvx_StringArray& texts);
     bool setRowHeaders(const Qvx_StringArray& texts);
     bool setColumnHeaders(const Qvx_StringArray& texts);
-    bool getColumnTexts(int column, Qvx_StringArray& texts, int kind = 3) const;
+    bool getColumnTexts(int column, Qvx_StringArray& texts, int kind = grid::kValueText) const;
     bool getColumnInts(int column, AcArray<int>& ints) const;
     bool getColumnDoubles(int column, AcArray<double>& doubles) const;
     bool getColumnBools(int column, Qvx_Array<bool>& bools) const;
@@ -114,7 +113,7 @@ public:
 
     // --- Single cells ---
     using TSpread::getCellText;
-    bool getCellText(int column, int row, Qvx_String& text, int kind = 3) const;
+    bool getCellText(int column, int row, Qvx_String& text, int kind = grid::kValueText) const;
     bool setCellDouble(int column, int row, double x);
     bool getCellDouble(int column, int row, double& x) const;
 

@@ -12,15 +12,11 @@
 
 namespace {
 
-constexpr int kValueKind = 3;
 constexpr std::uint32_t kComboStyle = 0x100000;
-constexpr std::uint32_t kComboEditable = 0x2;
 constexpr std::uint32_t kCheckStyle = 768;
 constexpr int kPictureBitmap = 6;
-constexpr int kBorderRight = 2; // the edge the check cells get a line on
-constexpr int kBorderStyle = 6;
 
-Qvx_String numberText(double x) { return Qvx_String(x, 2, false); }
+Qvx_String numberText(double x) { return Qvx_String(x, 2, /*trimZeros=*/false); }
 
 // Appends the texts of `count` cells from (column, row) on, each a step of
 // (dc, dr) from the one before; a cell that cannot be read gives "".
@@ -66,15 +62,15 @@ bool Qvx_Spread::setColumnTexts(int column, const Qvx_StringArray& texts, bool a
 }
 
 bool Qvx_Spread::setColumnInts(int column, const AcArray<int>& ints) {
-    return writeColumn(column, ints.length(), [&](int i) { return Qvx_String(ints[i]); }, false);
+    return writeColumn(column, ints.length(), [&](int i) { return Qvx_String(ints[i]); }, /*asValues=*/false);
 }
 
 bool Qvx_Spread::setColumnDoubles(int column, const AcArray<double>& doubles) {
-    return writeColumn(column, doubles.length(), [&](int i) { return numberText(doubles[i]); }, false);
+    return writeColumn(column, doubles.length(), [&](int i) { return numberText(doubles[i]); }, /*asValues=*/false);
 }
 
 bool Qvx_Spread::setColumnBools(int column, const Qvx_Array<bool>& bools) {
-    return writeColumn(column, bools.length(), [&](int i) { return Qvx_String(bools[i] ? L"1" : L"0"); }, false);
+    return writeColumn(column, bools.length(), [&](int i) { return Qvx_String(bools[i] ? L"1" : L"0"); }, /*asValues=*/false);
 }
 
 bool Qvx_Spread::setColumnComboIndexes(int column, const AcArray<int>& indexes) {
@@ -93,7 +89,7 @@ bool Qvx_Spread::setRowTexts(int row, const Qvx_StringArray& texts) {
     return true;
 }
 
-bool Qvx_Spread::setRowHeaders(const Qvx_StringArray& texts) { return setColumnTexts(kHeader, texts, false); }
+bool Qvx_Spread::setRowHeaders(const Qvx_StringArray& texts) { return setColumnTexts(kHeader, texts, /*asValues=*/false); }
 
 bool Qvx_Spread::setColumnHeaders(const Qvx_StringArray& texts) { return setRowTexts(kHeader, texts); }
 
@@ -106,7 +102,7 @@ bool Qvx_Spread::getColumnTexts(int column, Qvx_StringArray& texts, int kind) co
 }
 
 bool Qvx_Spread::getColumnValues(int column, Qvx_StringArray& texts) const {
-    return getColumnTexts(column, texts, kValueKind);
+    return getColumnTexts(column, texts, grid::kValueText);
 }
 
 bool Qvx_Spread::getColumnInts(int column, AcArray<int>& ints) const {
@@ -153,7 +149,7 @@ bool Qvx_Spread::getRowTexts(int row, Qvx_StringArray& texts) const {
     texts.removeAll();
     if (!validRow(row))
         return false;
-    appendCells(*this, 1, row, 1, 0, columnCount(), kValueKind, texts);
+    appendCells(*this, 1, row, 1, 0, columnCount(), grid::kValueText, texts);
     return true;
 }
 
@@ -185,7 +181,7 @@ bool Qvx_Spread::setCellDouble(int column, int row, double x) {
 
 bool Qvx_Spread::getCellDouble(int column, int row, double& x) const {
     Qvx_String text;
-    if (!getCellText(column, row, text, kValueKind))
+    if (!getCellText(column, row, text, grid::kValueText))
         return false;
     x = core::leadingReal(text.str());
     return true;
@@ -197,7 +193,7 @@ bool Qvx_Spread::setRangeEditType(int c1, int r1, int c2, int r2, std::uint32_t 
     if (!isAttached())
         return false;
     grid::SS_CELLTYPE type;
-    setTypeEdit(&type, style, maxLength, 0, 1);
+    setTypeEdit(&type, style, maxLength);
     return setCellTypeRange(c1, r1, c2, r2, &type);
 }
 
@@ -205,7 +201,7 @@ bool Qvx_Spread::setColumnCombo(int column, const Qvx_StringArray& items, bool e
     if (!isAttached() || column < 1 || column > columnCount())
         return false;
     grid::SS_CELLTYPE type;
-    setTypeComboBox(&type, kComboStyle | (editable ? kComboEditable : 0), tabSeparated(items));
+    setTypeComboBox(&type, kComboStyle | (editable ? grid::kComboEditable : 0), tabSeparated(items));
     return setCellTypeRange(column, 1, column, rowCount(), &type);
 }
 
@@ -216,7 +212,7 @@ bool Qvx_Spread::applyCheckType(int c1, int r1, int c2, int r2, bool border) {
     setTypeCheckBox(&type, kCheckStyle, Qvx_String(), {empty, ticked, empty, ticked, {}, {}});
     const bool applied = setCellTypeRange(c1, r1, c2, r2, &type);
     if (border)
-        setBorderRange(c1, r1, c2, r2, kBorderRight, kBorderStyle, 0);
+        setBorderRange(c1, r1, c2, r2, grid::kBorderRight, grid::kBorderFineDots, 0); // a line on the right
     return applied;
 }
 
@@ -288,7 +284,7 @@ bool Qvx_Spread::selectRange(int c1, int r1, int c2, int r2) { return isAttached
 bool Qvx_Spread::selectRow(int row) { return selectRange(kHeader, row, columnCount(), row); }
 
 bool Qvx_Spread::clearColumn(int column) {
-    return isAttached() && clearRange(column, 1, column, rowCount(), 1);
+    return isAttached() && clearRange(column, 1, column, rowCount(), grid::kClearContent);
 }
 
 bool Qvx_Spread::hasFocus() const {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kHighlightOption = 13;
-
 // The text number of each menu kind 2..9; kind 1 is the separator.
 int menuText(int kind) {
     static constexpr int texts[] = {1154, 1155, 774, 775, 1156, 1157, 1400, 1401};
@@ -92,22 +90,22 @@ void Qvx_Spread::runMenuCommand(int commandIndex) {
         clipboardPaste();
         break;
     case MenuInsertRow:
-        insertRow(activeRow(), false, true);
+        insertRow(activeRow(), /*askName=*/false, /*copyBelow=*/true);
         break;
     case MenuDeleteRow:
         deleteRow(activeRow());
         break;
     case MenuInsertColumn:
-        insertColumn(activeColumn(), true, true);
+        insertColumn(activeColumn(), /*askName=*/true, /*copyNext=*/true);
         break;
     case MenuDeleteColumn:
         deleteColumn(activeColumn());
         break;
     case MenuTickSelection:
-        setSelectionChecks(true);
+        setSelectionChecks(/*ticked=*/true);
         break;
     case MenuUntickSelection:
-        setSelectionChecks(false);
+        setSelectionChecks(/*ticked=*/false);
         break;
     default:
         break;
@@ -122,12 +120,12 @@ bool Qvx_Spread::insertRow(int row, bool askName, bool copyBelow) {
         return false;
     setRowCount(rowCount() + 1);
     TSpread::insertRow(row);
-    setRangeFont(1, row, columnCount(), row, false, false);
+    setRangeFont(1, row, columnCount(), row, /*bold=*/false, /*alsoTips=*/false);
     setChangedMark();
     if (copyBelow)
         copyRange(0, row + 1, columnCount(), row + 1, 0, row);
     if (askName)
-        setData(kHeader, row, promptHeaderName(true));
+        setData(kHeader, row, promptHeaderName(/*forRow=*/true));
     return true;
 }
 
@@ -135,14 +133,14 @@ bool Qvx_Spread::insertColumn(int column, bool askName, bool copyNext) {
     UndoStep step(*this);
     if (!isAttached() || column < 1 || column > columnCount() + 1)
         return false;
-    setColumnCount(columnCount() + 1, false);
+    setColumnCount(columnCount() + 1, /*copyNew=*/false);
     insertCol(column);
-    setRangeFont(column, 1, column, rowCount(), false, false);
+    setRangeFont(column, 1, column, rowCount(), /*bold=*/false, /*alsoTips=*/false);
     setChangedMark();
     if (copyNext)
         copyRange(column + 1, 0, column + 1, rowCount(), column, 0);
     if (askName)
-        setData(column, kHeader, promptHeaderName(false));
+        setData(column, kHeader, promptHeaderName(/*forRow=*/false));
     return true;
 }
 
@@ -159,12 +157,12 @@ bool Qvx_Spread::deleteColumn(int column) {
     UndoStep step(*this);
     if (!isAttached() || column < 1 || column > columnCount() || !deleteCol(column))
         return false;
-    setColumnCount(columnCount() - 1, false);
+    setColumnCount(columnCount() - 1, /*copyNew=*/false);
     setChangedMark();
     return true;
 }
 
-bool Qvx_Spread::insertRowAtActive(bool copyBelow) { return insertRow(activeRow() + 1, false, copyBelow); }
+bool Qvx_Spread::insertRowAtActive(bool copyBelow) { return insertRow(activeRow() + 1, /*askName=*/false, copyBelow); }
 
 bool Qvx_Spread::deleteActiveRow() { return deleteRow(activeRow()); }
 
@@ -259,7 +257,7 @@ bool Qvx_Spread::preTranslateKey(const ui::KeyEvent& key) {
         return true;
     }
     if (key.key == ui::vk::F8 && m_f8Toggles)
-        setBool(kHighlightOption, !getBool(kHighlightOption));
+        setBool(grid::kOptHighlightSelection, !getBool(grid::kOptHighlightSelection));
     return false;
 }
 

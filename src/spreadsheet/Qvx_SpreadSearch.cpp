@@ -15,9 +15,9 @@ bool Qvx_Spread::showFindReplace(bool replace) {
         return true;
     }
     if (replace)
-        m_findReplace->replaceNext(true);
+        m_findReplace->replaceNext(/*askWrap=*/true);
     else
-        m_findReplace->findNextMatch(true);
+        m_findReplace->findNextMatch(/*askWrap=*/true);
     return true;
 }
 
@@ -38,7 +38,7 @@ bool Qvx_Spread::findInRow(const Qvx_String& text, int row, int fromColumn, int&
     const int cols = columnCount();
     Qvx_String value;
     for (int c = std::max(fromColumn, 1); c <= cols; ++c) {
-        if (getValue(c, row, value) && hasSubString(value, text, false)) {
+        if (getValue(c, row, value) && hasSubString(value, text, /*matchCase=*/false)) {
             foundColumn = c;
             return true;
         }
@@ -81,7 +81,7 @@ bool Qvx_Spread::replaceInCell(int column, int row, const Qvx_String& what, cons
     Qvx_String value;
     if (!isAttached() || !getValue(column, row, value))
         return false;
-    replaceSubString(value, what, with, false);
+    replaceSubString(value, what, with, /*matchCase=*/false);
     return setData(column, row, value);
 }
 

@@ -1,5 +1,6 @@
 #include "spreadsheet/SpreadFunctions.h"
 
+#include "platform/grid/CellRef.h"
 #include "spreadsheet/ColumnFit.h"
 #include "spreadsheet/TSpread.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr int kHeader = -32767;
+using grid::kHeader;
 constexpr int kDefaultCharSet = 1;
 constexpr std::uint32_t kListEditStyle = 4;
 constexpr std::uint32_t kRangeEditStyle = 0x400000;
@@ -23,7 +24,7 @@ bool fitArea(const TSpread& grid, FitArea& area) {
     if (!grid.isCreated() || !grid.getMaxCols(area.columns) || area.columns <= 0 || !grid.getClientRect(cells))
         return false;
     area.width = cells.width();
-    area.rowHeaders = grid.getBool(4);
+    area.rowHeaders = grid.getBool(grid::kOptRowHeaders);
     return true;
 }
 
@@ -51,14 +52,17 @@ void setupListGrid(TSpread& grid, int columns, int rows, int editable) {
     if (!grid.isCreated())
         return;
     grid.reset();
+    using namespace grid;
     for (auto [option, on] :
-         {std::pair{8, false}, {12, false}, {7, false}, {21, true}, {26, false}, {34, true}, {32, true}, {18, false}})
+         {std::pair{kOptRedraw, false}, {kOptFormulaEntry, false}, {kOptAutoRecalc, false}, {kOptArrowsLeaveEdit, true},
+          {kOptDragBlocks, false}, {kOptClipboardKeys, true}, {kOptFocusFrame, true}, {kOptResizeRows, false}})
         grid.setBool(option, on);
-    grid.setOperationMode(editable != 0 ? 0 : 3);
-    grid.setGridLines(1, -1);
+    grid.setOperationMode(editable != 0 ? kModeNormal : kModeReadOnlyList);
+    grid.setGridLines(kGridLinesSolid, kGridLinesGrey);
     grid.setSelColor(0x6A240A, 0xFFFFFF);
-    grid.setEditEnterAction(5);
-    for (auto [option, on] : {std::pair{11, true}, {10, false}, {3, true}, {4, false}, {21, true}})
+    grid.setEditEnterAction(kEnterMovesNext);
+    for (auto [option, on] : {std::pair{kOptVerticalScrollBar, true}, {kOptHorizontalScrollBar, false},
+                              {kOptColumnHeaders, true}, {kOptRowHeaders, false}, {kOptArrowsLeaveEdit, true}})
         grid.setBool(option, on);
     const int lastRow = rows == 0 ? 1 : rows;
     grid.setMaxCols(columns);
@@ -66,10 +70,10 @@ void setupListGrid(TSpread& grid, int columns, int rows, int editable) {
     grid::SS_CELLTYPE edit;
     grid.setTypeEdit(&edit, kListEditStyle, kEditMaxLength);
     grid.setCellTypeRange(1, 1, columns, lastRow, &edit);
-    setRangeFont(grid, 0, kHeader, columns, kHeader, kFace, kFontHeight, true, false);
-    setRangeFont(grid, 1, 1, columns, lastRow, kFace, kFontHeight, false, true);
-    fitColumnsToWindow(grid, true, -1);
-    grid.setBool(8, true);
+    setRangeFont(grid, 0, kHeader, columns, kHeader, kFace, kFontHeight, /*bold=*/true, /*alsoTips=*/false);
+    setRangeFont(grid, 1, 1, columns, lastRow, kFace, kFontHeight, /*bold=*/false, /*alsoTips=*/true);
+    fitColumnsToWindow(grid, /*firstFixed=*/true, kNoFixedWidth);
+    grid.setBool(kOptRedraw, true);
 }
 
 bool setRangeFont(TSpread& grid, int c1, int r1, int c2, int r2, const Qvx_String& face, int height, bool bold,
@@ -156,7 +160,7 @@ bool addRowAfterActive(TSpread& grid) {
     grid.getMaxCols(cols);
     grid.setMaxRows(rows + 1);
     grid.insertRow(row + 1);
-    setRangeFont(grid, 1, row + 1, cols, row + 1, kFace, kFontHeight, false, false);
+    setRangeFont(grid, 1, row + 1, cols, row + 1, kFace, kFontHeight, /*bold=*/false, /*alsoTips=*/false);
     if (ui::Window* w = grid.window())
         w->setFocus();
     return grid.setActiveCell(col, row + 1);

@@ -6,6 +6,7 @@
 
 #include "core/Qvx_String.h"
 #include "core/Qvx_StringArray.h"
+#include "platform/grid/SpreadApi.h"
 #include "platform/host/AcArray.h"
 
 class TSpread;
@@ -15,10 +16,12 @@ bool setRangeFont(TSpread& grid, int c1, int r1, int c2, int r2, const Qvx_Strin
                   bool alsoTips);
 bool setRangeEditType(TSpread& grid, int c1, int r1, int c2, int r2);
 bool setRangeCombo(TSpread& grid, int c1, int r1, int c2, int r2, const Qvx_StringArray& items, bool editable);
-bool getCellText(const TSpread& grid, int column, int row, Qvx_String& text, int kind = 3);
+bool getCellText(const TSpread& grid, int column, int row, Qvx_String& text, int kind = grid::kValueText);
 // The items joined with tab characters, as combo-box cell types take them.
 Qvx_String tabSeparated(const Qvx_StringArray& items);
 
+// A fixedWidth of kNoFixedWidth gives every column the same width.
+inline constexpr int kNoFixedWidth = -1;
 void fitColumnsToWindow(TSpread& grid, bool firstFixed, int fixedWidth);
 void fitColumnsByPercent(TSpread& grid, int count, int percent);
 void fitColumnsAroundFixed(TSpread& grid, int column, int width);

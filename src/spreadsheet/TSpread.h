@@ -65,7 +65,7 @@ public:
     bool getCellTextLen(int col, int row, int kind, int& length) const;
     bool getFloat(int col, int row, double& value) const;
     bool getCellType(int col, int row, int& typeCode) const;
-    bool clearRange(int c1, int r1, int c2, int r2, int what = 3);
+    bool clearRange(int c1, int r1, int c2, int r2, int what = grid::kClearAll);
 
     // --- Size ---
     bool setMaxCols(int cols);
@@ -100,7 +100,7 @@ public:
 
     // --- Cell types ---
     bool setTypeEdit(grid::SS_CELLTYPE* type, std::uint32_t style, int maxLength, int charSet = 0,
-                     int textCase = 1) const;
+                     int textCase = grid::kCaseAsTyped) const;
     bool setTypeStaticText(grid::SS_CELLTYPE* type, std::uint32_t style) const;
     bool setTypeNumber(grid::SS_CELLTYPE* type, std::uint32_t style, int decimals, double minimum, double maximum,
                        bool separator) const;

@@ -41,8 +41,7 @@ protected:
     void answer(const std::wstring& name) {
         then([name](ui::ScriptedInput& in) {
             ASSERT_NE(fileDialog(), nullptr);
-            in.push(ui::synth::key('A', {false, true, false}));
-            in.push(ui::synth::text(name));
+            in.push(ui::synth::replaceText(name));
             in.push(ui::synth::key(ui::vk::Return));
         });
     }

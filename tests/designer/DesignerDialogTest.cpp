@@ -26,7 +26,6 @@
 #include <filesystem>
 #include <functional>
 
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,8 +37,6 @@ constexpr int A = 33000; // cell edit "Width" at (40, 40, 100, 58)
 constexpr int B = 33001; // cell edit "Height" at (200, 100, 260, 118)
 constexpr int C = 33002; // label "Plate" at (40, 200, 200, 216), over the steel part of the picture
 constexpr Color kSteel = Color::rgb(90, 110, 130);
-constexpr ui::Modifiers kShift{true, false, false};
-constexpr ui::Modifiers kCtrl{false, true, false};
 
 class DesignerDialogTest : public DesignerTest {
 protected:
@@ -182,7 +179,7 @@ TEST_F(DesignerDialogTest, AClickSelectsAndShowsTheProperties) {
 
 TEST_F(DesignerDialogTest, ShiftSelectsBothAndDraggingOneMovesBoth) {
     clickAt({70, 49});
-    clickAt({230, 109}, kShift);
+    clickAt({230, 109}, ui::mod::Shift);
     step([](CDlgDesigner& d) { EXPECT_EQ(selection(d), (std::vector<int>{A, B})); });
     drag({70, 49}, {107, 72});
     step([](CDlgDesigner& d) {
@@ -207,15 +204,15 @@ TEST_F(DesignerDialogTest, ShiftSelectsBothAndDraggingOneMovesBoth) {
 
 TEST_F(DesignerDialogTest, CtrlTogglesAndAPlainClickOnASelectedControlKeepsTheSelection) {
     clickAt({70, 49});
-    clickAt({230, 109}, kCtrl);
-    clickAt({70, 49}, kCtrl);
+    clickAt({230, 109}, ui::mod::Ctrl);
+    clickAt({70, 49}, ui::mod::Ctrl);
     step([](CDlgDesigner& d) { EXPECT_EQ(selection(d), (std::vector<int>{B})); });
-    clickAt({70, 49}, kShift);
+    clickAt({70, 49}, ui::mod::Shift);
     clickAt({230, 109}); // already selected: the selection stays for dragging
     step([](CDlgDesigner& d) { EXPECT_EQ(selection(d), (std::vector<int>{B, A})); });
     clickAt({120, 208}); // inside the label
     step([](CDlgDesigner& d) { EXPECT_EQ(selection(d), (std::vector<int>{C})); });
-    clickAt({300, 20}, kShift); // nowhere with Shift: nothing happens
+    clickAt({300, 20}, ui::mod::Shift); // nowhere with Shift: nothing happens
     step([](CDlgDesigner& d) { EXPECT_EQ(selection(d), (std::vector<int>{C})); });
     closeDiscarding();
     StartDlgDesigner(plate());
@@ -249,7 +246,7 @@ class HandleTest : public DesignerDialogTest, public ::testing::WithParamInterfa
 TEST_P(HandleTest, DraggingAHandleResizesOnlyThatControl) {
     const HandleCase& k = GetParam();
     clickAt({70, 49});
-    clickAt({230, 109}, kShift);
+    clickAt({230, 109}, ui::mod::Shift);
     events([&](CDlgDesigner& d) {
         return std::vector<ui::InputEvent>{ui::MouseInput{ui::MouseInput::Kind::Move, ui::MouseButton::None,
                                                           d.clientToScreen(k.handle), {}}};
@@ -392,7 +389,7 @@ TEST_F(DesignerDialogTest, AddCopyAndDeleteThroughTheButtons) {
 
 TEST_F(DesignerDialogTest, AlignAndStickThroughTheButtons) {
     clickAt({70, 49});
-    clickAt({230, 109}, kShift);
+    clickAt({230, 109}, ui::mod::Shift);
     clickItem(1200);
     step([](CDlgDesigner& d) { EXPECT_EQ(rectOf(d, B), (Rect{200, 40, 260, 58})); });
     clickItem(1201);

@@ -56,11 +56,11 @@ TEST_F(GridTest, CtrlTabLeavesAGridThatKeepsTab) {
     runQueued();
     EXPECT_EQ(grid().activeCell(), (CellRef{2, 1}));
     type(L"x");
-    key(ui::vk::Tab, {false, true, false});
+    key(ui::vk::Tab, ui::mod::Ctrl);
     runQueued();
     EXPECT_TRUE(dialog.item(ui::id::Ok)->hasFocus());
     EXPECT_EQ(sheet().text(2, 1), L"x") << "the edit is confirmed as the grid loses the focus";
-    key(ui::vk::Tab, {true, true, false});
+    key(ui::vk::Tab, ui::mod::Shift | ui::mod::Ctrl);
     runQueued();
     EXPECT_TRUE(grid().isAncestorOf(ui::app().focusWindow()) || grid().hasFocus());
 }

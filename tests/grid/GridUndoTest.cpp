@@ -16,9 +16,6 @@ namespace gn = grid::notify;
 
 namespace {
 
-constexpr ui::Modifiers kCtrl{false, true, false};
-constexpr ui::Modifiers kCtrlShift{true, true, false};
-
 class GridUndoTest : public GridTest {
 protected:
     void SetUp() override {
@@ -35,7 +32,7 @@ protected:
         key(ui::vk::Return);
         runQueued();
     }
-    void press(int k, ui::Modifiers mods = kCtrl) {
+    void press(int k, ui::Modifiers mods = ui::mod::Ctrl) {
         key(k, mods);
         runQueued();
     }
@@ -64,7 +61,7 @@ TEST_F(GridUndoTest, EachTypedCellIsAStepTakenBackWithItsSelectionAndChangedMark
     press('Y');
     EXPECT_EQ(at(2, 1), L"20") << "the formula again, calculated";
     EXPECT_TRUE(sheet().option(kOptChanged));
-    press('Z', kCtrlShift);
+    press('Z', ui::mod::Shift | ui::mod::Ctrl);
     EXPECT_EQ(at(2, 2), L"x");
     EXPECT_EQ(grid().activeCell(), (CellRef{2, 2}));
     EXPECT_FALSE(SSCanRedo(handle()));

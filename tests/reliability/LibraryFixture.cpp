@@ -78,8 +78,7 @@ void LibraryTest::thenKey(int key) {
 void LibraryTest::thenType(int id, const std::wstring& text) {
     input.then([id, text](ui::ScriptedInput& in) {
         in.push(ui::synth::click(controlOfActive(id)));
-        in.push(ui::synth::key('A', {false, true, false}));
-        in.push(ui::synth::text(text));
+        in.push(ui::synth::replaceText(text));
     });
 }
 
@@ -89,8 +88,7 @@ void LibraryTest::thenChooseFile(const std::wstring& name) {
         if (!dialog)
             throw std::runtime_error("no file dialog is open");
         dialog->gotoControl(dialog->item(ui::FileDialog::kNameId));
-        in.push(ui::synth::key('A', {false, true, false}));
-        in.push(ui::synth::text(name));
+        in.push(ui::synth::replaceText(name));
         in.push(ui::synth::key(ui::vk::Return));
     });
 }

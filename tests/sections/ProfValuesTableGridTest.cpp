@@ -65,7 +65,7 @@ protected:
 
 TEST_F(GridOnADialog, ShowsHeadersRowsAndTheActiveFlagAsCheckBoxes) {
     Qvx_ProfValuesTable t = threeHeaSizes();
-    spread.setBool(Qvx_Spread::kChangedMark, true);
+    spread.setBool(grid::kOptChanged, true);
     ASSERT_TRUE(t.setToSS(spread));
     EXPECT_EQ(spread.rowCount(), 3);
     EXPECT_EQ(spread.columnCount(), 5);
@@ -80,7 +80,7 @@ TEST_F(GridOnADialog, ShowsHeadersRowsAndTheActiveFlagAsCheckBoxes) {
     EXPECT_EQ(type, 12) << "a check box";
     EXPECT_EQ(cell(2, 1).str(), L"1");
     EXPECT_EQ(cell(2, 2).str(), L"0");
-    EXPECT_FALSE(spread.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_FALSE(spread.getBool(grid::kOptChanged));
     EXPECT_TRUE(spread.getBool(8));
     double width = 0;
     ASSERT_TRUE(spread.getColWidth(4, width));

@@ -24,8 +24,8 @@ protected:
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
                 g.setData(c + 1, r + 1, texts[r][c]);
-        g.setBool(13, false);
-        g.setBool(Qvx_Spread::kChangedMark, false);
+        g.setBool(grid::kOptHighlightSelection, false);
+        g.setBool(grid::kOptChanged, false);
         clickCell(1, 1);
         runQueued();
         pressKey(ui::vk::F3);
@@ -96,8 +96,8 @@ TEST_F(FindReplaceTest, F3OpensOneTopmostWindowThatSwitchesTheHighlightOn) {
     EXPECT_EQ(find.text(), dialString(1136).str());
     EXPECT_EQ(find.itemText(ui::id::Ok), dialString(1139).str());
     EXPECT_EQ(find.itemText(ui::id::Cancel), dialString(285).str());
-    EXPECT_TRUE(grid->getBool(13));
-    EXPECT_FALSE(grid->getBool(20));
+    EXPECT_TRUE(grid->getBool(grid::kOptHighlightSelection));
+    EXPECT_FALSE(grid->getBool(grid::kOptSelectTextOnEdit));
     // F3 again searches; the window stays the one window of the grid.
     grid->window()->setFocus();
     pressKey(ui::vk::F3);
@@ -109,7 +109,7 @@ TEST_F(FindReplaceTest, F3OpensOneTopmostWindowThatSwitchesTheHighlightOn) {
     const base::Rect place = find.screenRect();
     press(find, ui::id::Cancel);
     EXPECT_EQ(grid->findReplaceDialog(), nullptr);
-    EXPECT_FALSE(grid->getBool(13));
+    EXPECT_FALSE(grid->getBool(grid::kOptHighlightSelection));
     base::Rect stored;
     ASSERT_TRUE(core::DlgSizeStore::instance().getRect(L"DLG_FINDREPLACE", stored));
     EXPECT_EQ(stored, place);
@@ -148,7 +148,7 @@ TEST_F(FindReplaceTest, ReplaceChangesTheFoundTextOnly) {
     EXPECT_EQ(active(), std::make_pair(2, 1));
     EXPECT_TRUE(grid->getEditMode());
     EXPECT_EQ(editSelection(), std::make_pair(5, 5)) << "the caret after the replacement";
-    EXPECT_TRUE(grid->getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(grid->getBool(grid::kOptChanged));
     // F5 replaces the next one.
     grid->setData(3, 2, L"a beta");
     input.push(ui::synth::key(ui::vk::F5));
@@ -158,13 +158,13 @@ TEST_F(FindReplaceTest, ReplaceChangesTheFoundTextOnly) {
 
 TEST_F(FindReplaceTest, ReplaceWithNothingFoundChangesNothing) {
     CDlgFindReplace& find = openFind(L"nowhere", L"x");
-    grid->setBool(Qvx_Spread::kChangedMark, false);
+    grid->setBool(grid::kOptChanged, false);
     std::wstring question;
     thenAnswer(question, ui::id::No);
     press(find, CDlgFindReplace::kReplace);
     EXPECT_FALSE(grid->getEditMode());
     EXPECT_EQ(cell(1, 1), L"alpha");
-    EXPECT_FALSE(grid->getBool(Qvx_Spread::kChangedMark));
+    EXPECT_FALSE(grid->getBool(grid::kOptChanged));
 }
 
 // The replacement holds the searched text: every cell is changed once.
@@ -178,7 +178,7 @@ TEST_F(FindReplaceTest, ReplaceAllEndsAndCountsEachCellOnce) {
     EXPECT_EQ(cell(2, 2), L"alpha alphabet");
     EXPECT_EQ(cell(3, 3), L"alpha alpha alpha alpha");
     EXPECT_EQ(cell(2, 1), L"beta");
-    EXPECT_TRUE(grid->getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(grid->getBool(grid::kOptChanged));
 }
 
 // Replace and Replace all are steps of the grid's undo history: Ctrl+Z in
@@ -193,16 +193,16 @@ TEST_F(FindReplaceTest, ReplaceAndReplaceAllAreUndoneStepByStep) {
     press(find, CDlgFindReplace::kReplaceAll);
     ASSERT_EQ(cell(3, 3), L"A A");
     grid->window()->setFocus();
-    pressKey('Z', {false, true, false});
+    pressKey('Z', ui::mod::Ctrl);
     EXPECT_EQ(cell(3, 3), L"Alpha alpha");
     EXPECT_EQ(cell(2, 2), L"alphabet");
     EXPECT_EQ(cell(1, 1), L"A");
-    EXPECT_TRUE(grid->getBool(Qvx_Spread::kChangedMark));
-    pressKey('Z', {false, true, false});
+    EXPECT_TRUE(grid->getBool(grid::kOptChanged));
+    pressKey('Z', ui::mod::Ctrl);
     EXPECT_EQ(cell(1, 1), L"alpha");
-    EXPECT_FALSE(grid->getBool(Qvx_Spread::kChangedMark));
-    pressKey('Y', {false, true, false});
-    pressKey('Y', {false, true, false});
+    EXPECT_FALSE(grid->getBool(grid::kOptChanged));
+    pressKey('Y', ui::mod::Ctrl);
+    pressKey('Y', ui::mod::Ctrl);
     EXPECT_EQ(cell(2, 2), L"Abet");
     EXPECT_EQ(cell(3, 3), L"A A");
 }
@@ -248,14 +248,14 @@ TEST_F(FindReplaceTest, ReopenedWindowTakesItsStoredPlaceAndKeepsAHighlightThatW
     const base::Rect place = find.screenRect();
     press(find, ui::id::Cancel);
     ASSERT_EQ(grid->findReplaceDialog(), nullptr);
-    grid->setBool(13, true);
+    grid->setBool(grid::kOptHighlightSelection, true);
     grid->window()->setFocus();
     pressKey(ui::vk::F3);
     CDlgFindReplace* again = grid->findReplaceDialog();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->screenRect(), place);
     press(*again, ui::id::Cancel);
-    EXPECT_TRUE(grid->getBool(13));
+    EXPECT_TRUE(grid->getBool(grid::kOptHighlightSelection));
 }
 
 TEST_F(FindReplaceTest, UnloadingTheLibraryClosesTheWindow) {
@@ -263,7 +263,7 @@ TEST_F(FindReplaceTest, UnloadingTheLibraryClosesTheWindow) {
     ASSERT_TRUE(find.isCreated());
     module::closeAllModeless();
     EXPECT_EQ(grid->findReplaceDialog(), nullptr);
-    EXPECT_FALSE(grid->getBool(13));
+    EXPECT_FALSE(grid->getBool(grid::kOptHighlightSelection));
 }
 
 TEST_F(FindReplaceTest, TheGridFreesAnOpenWindowWhenItGoes) {

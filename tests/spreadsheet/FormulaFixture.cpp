@@ -76,8 +76,7 @@ void FormulaTest::thenType(int id, const std::wstring& text) {
         ASSERT_NE(dialog, nullptr);
         ui::Window* field = dialog->item(id);
         in.push(ui::synth::click(*field));
-        in.push(ui::synth::key('A', ui::Modifiers{false, true, false}));
-        in.push(ui::synth::text(text));
+        in.push(ui::synth::replaceText(text));
     });
 }
 

@@ -26,7 +26,7 @@ protected:
         Qvx_Spread& g = openGrid(3, 4);
         fillCells();
         g.enableContextMenu(kinds(menu));
-        g.setBool(Qvx_Spread::kChangedMark, false);
+        g.setBool(grid::kOptChanged, false);
         return g;
     }
     // Right-clicks a cell; `step` runs while the menu is open.
@@ -54,7 +54,7 @@ TEST_F(GridCommandsTest, KindsListShowsItsEntriesAndTheSecondCommandDeletesTheAc
     EXPECT_EQ(g.rowCount(), 3);
     EXPECT_EQ(cell(1, 3), L"c1 r4");
     EXPECT_EQ(cell(1, 2), L"c1 r2");
-    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.getBool(grid::kOptChanged));
 }
 
 // The row that held the active cell goes; the active cell stays in its
@@ -87,7 +87,7 @@ TEST_F(GridCommandsTest, UndoingADeletedRowBringsBackItsFormulas) {
     g.setBool(7, true);  // and are calculated at once
     typeInCell(2, 3, L"=A3&\"!\"");
     typeInCell(3, 1, L"=B3");
-    g.setBool(Qvx_Spread::kChangedMark, false);
+    g.setBool(grid::kOptChanged, false);
     g.clearUndo();
     clickCell(1, 3);
     runQueued();
@@ -95,19 +95,19 @@ TEST_F(GridCommandsTest, UndoingADeletedRowBringsBackItsFormulas) {
     ASSERT_EQ(g.rowCount(), 3);
     ASSERT_EQ(cell(1, 3), L"c1 r4");
     ASSERT_EQ(cell(3, 1), L"#REF!");
-    pressKey('Z', {false, true, false});
+    pressKey('Z', ui::mod::Ctrl);
     EXPECT_EQ(g.rowCount(), 4);
     EXPECT_EQ(cell(2, 3, 1), L"A3&\"!\"");
     EXPECT_EQ(cell(2, 3), L"c1 r3!");
     EXPECT_EQ(cell(3, 1, 1), L"B3");
     EXPECT_EQ(cell(3, 1), L"c1 r3!");
     EXPECT_EQ(cell(1, 4), L"c1 r4");
-    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_FALSE(g.getBool(grid::kOptChanged));
     EXPECT_EQ(g.activeRow(), 3);
-    pressKey('Y', {false, true, false});
+    pressKey('Y', ui::mod::Ctrl);
     EXPECT_EQ(g.rowCount(), 3);
     EXPECT_EQ(cell(3, 1), L"#REF!");
-    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.getBool(grid::kOptChanged));
 }
 
 // Each line command is one step; undone in turn they give the grid back.
@@ -130,7 +130,7 @@ TEST_F(GridCommandsTest, LineCommandsAreStepsOfTheirOwn) {
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(cell(c, r), L"c" + std::to_wstring(c) + L" r" + std::to_wstring(r));
-    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_FALSE(g.getBool(grid::kOptChanged));
 }
 
 TEST_F(GridCommandsTest, EveryKindGivesItsEntryAndUnknownKindsNone) {
@@ -160,7 +160,7 @@ TEST_F(GridCommandsTest, InsertRowFromTheMenuCopiesTheRowBelow) {
     int type = 0;
     g.getCellType(2, 3, type);
     EXPECT_EQ(type, 12);
-    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.getBool(grid::kOptChanged));
 }
 
 // Cancel in the prompt still names the column with the prompt's text 171.
@@ -255,10 +255,10 @@ TEST_F(GridCommandsTest, CommandsOutOfRangeChangeNothing) {
     EXPECT_EQ(g.rowCount(), 4);
     EXPECT_EQ(g.columnCount(), 3);
     EXPECT_EQ(cell(1, 1), L"c1 r1");
-    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_FALSE(g.getBool(grid::kOptChanged));
     g.setRowCount(0); // nothing to select
     EXPECT_FALSE(g.setSelectionChecks(true));
-    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_FALSE(g.getBool(grid::kOptChanged));
     Qvx_Spread detached;
     EXPECT_FALSE(detached.insertRow(1, false, false));
     EXPECT_FALSE(detached.deleteRow(1));
@@ -275,7 +275,7 @@ TEST_F(GridCommandsTest, MovingABlockOfRows) {
     EXPECT_EQ(cell(2, 4), L"c2 r2");
     EXPECT_EQ(g.activeRow(), 3);
     EXPECT_EQ(g.activeColumn(), 3);
-    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.getBool(grid::kOptChanged));
 }
 
 TEST_F(GridCommandsTest, InsertRowAppendsAtCountPlusOneAndIgnoresFurther) {
@@ -284,7 +284,7 @@ TEST_F(GridCommandsTest, InsertRowAppendsAtCountPlusOneAndIgnoresFurther) {
     EXPECT_EQ(g.rowCount(), 5);
     EXPECT_EQ(cell(1, 5), L"");
     EXPECT_EQ(cell(1, 4), L"c1 r4");
-    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.getBool(grid::kOptChanged));
     EXPECT_FALSE(g.insertRow(7, false, false));
     EXPECT_EQ(g.rowCount(), 5);
     // Appended with a copy of the row below: there is none to copy.
@@ -304,7 +304,7 @@ TEST_F(GridCommandsTest, MovingTheActiveRow) {
     runQueued();
     EXPECT_FALSE(g.moveActiveRowUp()); // row 1 stays
     EXPECT_EQ(cell(1, 1), L"c1 r1");
-    EXPECT_FALSE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_FALSE(g.getBool(grid::kOptChanged));
     EXPECT_TRUE(g.moveActiveRowDown());
     EXPECT_EQ(cell(1, 1), L"c1 r2");
     EXPECT_EQ(cell(1, 2), L"c1 r1");
@@ -314,7 +314,7 @@ TEST_F(GridCommandsTest, MovingTheActiveRow) {
     EXPECT_EQ(cell(1, 3), L"c1 r1");
     EXPECT_TRUE(g.moveActiveRowUp());
     EXPECT_EQ(cell(1, 2), L"c1 r1");
-    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.getBool(grid::kOptChanged));
     clickCell(1, 4);
     runQueued();
     EXPECT_FALSE(g.moveActiveRowDown());
@@ -330,7 +330,7 @@ TEST_F(GridCommandsTest, TickingTheSelectionChangesCheckCellsOnly) {
     EXPECT_EQ(cell(3, 2, 3), L"1");
     EXPECT_EQ(cell(3, 3, 3), L"c3 r3"); // outside the selection
     EXPECT_EQ(cell(2, 1), L"c2 r1");
-    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.getBool(grid::kOptChanged));
     // A whole column (to the last row).
     g.selectRange(3, 1, 3, -1);
     EXPECT_TRUE(g.setSelectionChecks(false));

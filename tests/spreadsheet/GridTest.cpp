@@ -241,11 +241,11 @@ TEST_F(SpreadTest, CheckComboAndButtonCells) {
     EXPECT_EQ(cell(1, 3, 3), L"1");
     EXPECT_EQ(cell(4, 3), L"second");
     EXPECT_EQ(cell(3, 3), L"");
-    g.setBool(Qvx_Spread::kChangedMark, false);
+    g.setBool(grid::kOptChanged, false);
     EXPECT_TRUE(g.setButtonCell(4, 1, L"Go"));
     g.getCellType(4, 1, type);
     EXPECT_EQ(type, 4);
-    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.getBool(grid::kOptChanged));
 }
 
 TEST_F(SpreadTest, ActiveCellSelectionAndFocus) {

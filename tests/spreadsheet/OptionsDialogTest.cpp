@@ -20,7 +20,7 @@ protected:
         g.setRowHeaders({L"r1", L"r2"});
         g.setRowHeightInPixels(Qvx_Spread::kHeader, 24);
         g.setColWidthInPixels(Qvx_Spread::kHeader, 50);
-        g.setBool(Qvx_Spread::kChangedMark, false);
+        g.setBool(grid::kOptChanged, false);
         return g;
     }
     CDlgSSOptions* options() const { return dynamic_cast<CDlgSSOptions*>(ui::app().activeWindow()); }
@@ -89,7 +89,7 @@ TEST_F(OptionsDialogTest, OpensWithTheGridsCountsSizesAndNames) {
     thenPress(ui::id::Cancel);
     EXPECT_FALSE(editGridOptions(*grid));
     EXPECT_EQ(grid->columnCount(), 3);
-    EXPECT_FALSE(grid->getBool(Qvx_Spread::kChangedMark));
+    EXPECT_FALSE(grid->getBool(grid::kOptChanged));
 }
 
 TEST_F(OptionsDialogTest, LoweringAndRaisingTheColumnCountBringsTypedNamesBack) {
@@ -127,7 +127,7 @@ TEST_F(OptionsDialogTest, LoweringAndRaisingTheColumnCountBringsTypedNamesBack) 
     EXPECT_EQ(px, 30);
     g.getColWidthInPixels(Qvx_Spread::kHeader, px);
     EXPECT_EQ(px, 61);
-    EXPECT_TRUE(g.getBool(Qvx_Spread::kChangedMark));
+    EXPECT_TRUE(g.getBool(grid::kOptChanged));
 }
 
 TEST_F(OptionsDialogTest, ACountThatIsNoNumberGivesAnEmptyPreview) {

@@ -102,7 +102,7 @@ TEST_F(ControlsTest, DropDownListIgnoresTypedCharactersEditableDropDownTakesThem
     EXPECT_EQ(list.curSel(), 0);
 
     clickItem(dialog, 41);
-    key('A', {false, true, false});
+    key('A', ui::mod::Ctrl);
     type(L"gamma");
     runQueued();
     EXPECT_EQ(editable.text(), L"gamma");
@@ -149,7 +149,7 @@ TEST_F(ControlsTest, HiddenAndDisabledControlsIgnoreClicksAndTab) {
     key(vk::Tab);
     runQueued();
     EXPECT_EQ(app().focusWindow(), dialog.item(62));
-    key(vk::Tab, {true, false, false});
+    key(vk::Tab, ui::mod::Shift);
     runQueued();
     EXPECT_EQ(app().focusWindow(), dialog.item(50));
 }
@@ -159,16 +159,16 @@ TEST_F(ControlsTest, EditTypingSelectionClipboardAndLimit) {
     clickItem(dialog, 50);
     type(L"hello world");
     key(vk::Home);
-    key(vk::Right, {true, false, false});
-    key(vk::Right, {true, false, false});
-    key('C', {false, true, false});
+    key(vk::Right, ui::mod::Shift);
+    key(vk::Right, ui::mod::Shift);
+    key('C', ui::mod::Ctrl);
     key(vk::End);
-    key('V', {false, true, false});
+    key('V', ui::mod::Ctrl);
     key(vk::Back);
     runQueued();
     EXPECT_EQ(edit.text(), L"hello worldh");
     edit.setLimitText(5);
-    key('A', {false, true, false});
+    key('A', ui::mod::Ctrl);
     type(L"123456789");
     runQueued();
     EXPECT_EQ(edit.text(), L"12345");
@@ -177,8 +177,8 @@ TEST_F(ControlsTest, EditTypingSelectionClipboardAndLimit) {
 }
 
 TEST_F(ControlsTest, MnemonicClicksTheButtonWithThatLetter) {
-    key('E', {false, false, true});
-    key('T', {false, false, true});
+    key('E', ui::mod::Alt);
+    key('T', ui::mod::Alt);
     runQueued();
     EXPECT_NE(std::find(dialog.commands.begin(), dialog.commands.end(), std::make_pair(62, 0)), dialog.commands.end());
     EXPECT_EQ(at<Button>(10).check(), 1);

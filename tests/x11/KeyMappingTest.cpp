@@ -23,46 +23,41 @@ struct KeyCase {
     Expected expected;
 };
 
-const Modifiers kNone{};
-const Modifiers kShift{true, false, false};
-const Modifiers kCtrl{false, true, false};
-const Modifiers kAlt{false, false, true};
-
 const KeyCase kCases[] = {
     // The window system types letters, digits and space from the key itself.
-    {"letter", XK_a, XK_a, L"a", kNone, {'A'}},
-    {"shifted letter", XK_A, XK_a, L"A", kShift, {'A'}},
-    {"digit", XK_7, XK_7, L"7", kNone, {'7'}},
-    {"shifted digit on a US layout", XK_exclam, XK_1, L"!", kShift, {'1'}},
-    {"space", XK_space, XK_space, L" ", kNone, {vk::Space}},
+    {"letter", XK_a, XK_a, L"a", mod::None, {'A'}},
+    {"shifted letter", XK_A, XK_a, L"A", mod::Shift, {'A'}},
+    {"digit", XK_7, XK_7, L"7", mod::None, {'7'}},
+    {"shifted digit on a US layout", XK_exclam, XK_1, L"!", mod::Shift, {'1'}},
+    {"space", XK_space, XK_space, L" ", mod::None, {vk::Space}},
     // With Caps Lock the typed capital differs from what the key makes: text only.
-    {"caps lock", XK_A, XK_a, L"A", kNone, {0, L"A"}},
+    {"caps lock", XK_A, XK_a, L"A", mod::None, {0, L"A"}},
     // Another layout's character on a digit key wins over the US shift table.
-    {"shifted digit on another layout", XK_slash, XK_7, L"/", kShift, {0, L"/"}},
+    {"shifted digit on another layout", XK_slash, XK_7, L"/", mod::Shift, {0, L"/"}},
     // Punctuation and accented letters have no key of their own: text.
-    {"comma", XK_comma, XK_comma, L",", kNone, {0, L","}},
-    {"accented letter", XK_odiaeresis, XK_odiaeresis, L"\u00F6", kNone, {0, L"\u00F6"}},
-    {"keypad plus", XK_KP_Add, XK_KP_Add, L"+", kNone, {0, L"+"}},
+    {"comma", XK_comma, XK_comma, L",", mod::None, {0, L","}},
+    {"accented letter", XK_odiaeresis, XK_odiaeresis, L"\u00F6", mod::None, {0, L"\u00F6"}},
+    {"keypad plus", XK_KP_Add, XK_KP_Add, L"+", mod::None, {0, L"+"}},
     // Keys that type control characters are keys only.
-    {"enter", XK_Return, XK_Return, L"\r", kNone, {vk::Return}},
-    {"keypad enter", XK_KP_Enter, XK_KP_Enter, L"\r", kNone, {vk::Return}},
-    {"backspace", XK_BackSpace, XK_BackSpace, L"\b", kNone, {vk::Back}},
-    {"delete", XK_Delete, XK_Delete, L"\x7F", kNone, {vk::Delete}},
-    {"escape", XK_Escape, XK_Escape, L"\x1B", kNone, {vk::Escape}},
-    {"tab", XK_Tab, XK_Tab, L"\t", kNone, {vk::Tab}},
-    {"shift tab", XK_ISO_Left_Tab, XK_Tab, L"", kShift, {vk::Tab}},
-    {"F1", XK_F1, XK_F1, L"", kNone, {vk::F1}},
-    {"F12", XK_F12, XK_F12, L"", kNone, {vk::F12}},
-    {"page down", XK_Next, XK_Next, L"", kNone, {vk::Next}},
-    {"keypad home", XK_KP_Home, XK_KP_Home, L"", kNone, {vk::Home}},
-    {"keypad digit", XK_KP_4, XK_KP_Left, L"4", kNone, {'4'}},
-    {"insert", XK_Insert, XK_Insert, L"", kNone, {vk::Insert}},
+    {"enter", XK_Return, XK_Return, L"\r", mod::None, {vk::Return}},
+    {"keypad enter", XK_KP_Enter, XK_KP_Enter, L"\r", mod::None, {vk::Return}},
+    {"backspace", XK_BackSpace, XK_BackSpace, L"\b", mod::None, {vk::Back}},
+    {"delete", XK_Delete, XK_Delete, L"\x7F", mod::None, {vk::Delete}},
+    {"escape", XK_Escape, XK_Escape, L"\x1B", mod::None, {vk::Escape}},
+    {"tab", XK_Tab, XK_Tab, L"\t", mod::None, {vk::Tab}},
+    {"shift tab", XK_ISO_Left_Tab, XK_Tab, L"", mod::Shift, {vk::Tab}},
+    {"F1", XK_F1, XK_F1, L"", mod::None, {vk::F1}},
+    {"F12", XK_F12, XK_F12, L"", mod::None, {vk::F12}},
+    {"page down", XK_Next, XK_Next, L"", mod::None, {vk::Next}},
+    {"keypad home", XK_KP_Home, XK_KP_Home, L"", mod::None, {vk::Home}},
+    {"keypad digit", XK_KP_4, XK_KP_Left, L"4", mod::None, {'4'}},
+    {"insert", XK_Insert, XK_Insert, L"", mod::None, {vk::Insert}},
     // Shortcuts and mnemonics never type.
-    {"ctrl+c", XK_c, XK_c, L"\x03", kCtrl, {'C'}},
-    {"alt+letter", XK_o, XK_o, L"o", kAlt, {'O'}},
-    {"ctrl+comma", XK_comma, XK_comma, L",", kCtrl, {}},
+    {"ctrl+c", XK_c, XK_c, L"\x03", mod::Ctrl, {'C'}},
+    {"alt+letter", XK_o, XK_o, L"o", mod::Alt, {'O'}},
+    {"ctrl+comma", XK_comma, XK_comma, L",", mod::Ctrl, {}},
     // Keys the window system does not know give nothing.
-    {"shift alone", XK_Shift_L, XK_Shift_L, L"", kNone, {}},
+    {"shift alone", XK_Shift_L, XK_Shift_L, L"", mod::None, {}},
 };
 
 class KeyMappingTest : public ::testing::TestWithParam<KeyCase> {};

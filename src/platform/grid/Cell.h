@@ -13,6 +13,9 @@ namespace grid {
 
 constexpr std::uint32_t kNoFormula = 0xFFFFFFFFu;
 
+// What clearing a range removes.
+enum ClearFlag : int { kClearContent = 1, kClearFormats = 2, kClearAll = 3 };
+
 struct CellView {
     int col = 0;
     std::uint32_t formula = kNoFormula;

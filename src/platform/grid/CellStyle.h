@@ -23,10 +23,11 @@ struct Font {
 };
 
 enum BorderEdge : int { kBorderLeft = 1, kBorderRight = 2, kBorderTop = 4, kBorderBottom = 8 };
+enum BorderLine : int { kBorderNone = 0, kBorderSolid = 1, kBorderDash = 2, kBorderFineDots = 6 };
 
 struct Border {
     int edges = 0;     // BorderEdge bits
-    int style = 0;     // line style; 0 none, 1 solid, 2 dash, 6 fine dots
+    int style = 0;     // a BorderLine
     std::uint32_t color = 0;
     friend bool operator==(const Border&, const Border&) = default;
 };

@@ -35,6 +35,9 @@ enum TypeStyle : std::uint32_t {
 
 enum class CheckStates : std::uint8_t { Two = 2, Three = 3 };
 
+// The letter case an edit cell gives what is typed into it.
+enum TextCase : int { kCaseLower = 0, kCaseAsTyped = 1, kCaseUpper = 2 };
+
 // A picture for a check box or button: an id the window layer resolves to
 // a bitmap, and the picture's kind (the view's choice, e.g. 6 a bitmap).
 struct Picture {
@@ -48,7 +51,7 @@ struct CellType {
     std::uint32_t style = 0;
     int maxLength = 0;  // edit: 0 is unlimited
     int charSet = 0;    // edit
-    int textCase = 1;   // edit: 0 lower, 1 as typed, 2 upper
+    int textCase = kCaseAsTyped; // edit: a TextCase
     int decimals = 2;   // number
     double minimum = -1e300;
     double maximum = 1e300;
@@ -59,7 +62,7 @@ struct CellType {
     CheckStates states = CheckStates::Two;
     int shadow = 0;                   // button
 
-    static CellType edit(std::uint32_t style, int maxLength, int charSet = 0, int textCase = 1);
+    static CellType edit(std::uint32_t style, int maxLength, int charSet = 0, int textCase = kCaseAsTyped);
     static CellType staticText(std::uint32_t style);
     static CellType number(std::uint32_t style, int decimals, double minimum, double maximum, bool separator);
     static CellType combo(std::uint32_t style, std::wstring_view tabSeparatedItems);

@@ -45,7 +45,7 @@ void GridCellActions::createEditor() { m_editor->create(m_view); }
 
 bool GridCellActions::mayChangeAny() const {
     const int mode = m_view.sheet().settings().setting(Setting::B).first;
-    return mode != 1 && mode != 3 && m_view.isEnabledOnScreen();
+    return mode != kModeReadOnly && mode != kModeReadOnlyList && m_view.isEnabledOnScreen();
 }
 
 bool GridCellActions::canChange(int col, int row) const {

@@ -51,8 +51,8 @@ GridInput::GridInput(GridWindow& view, GridCellActions& actions) : m_view(view),
 
 bool GridInput::keyMatches(int action, const ui::KeyEvent& e) const {
     ActionKey k = m_view.sheet().settings().actionKey(action);
-    int mods = (e.mods.shift ? 1 : 0) | (e.mods.ctrl ? 2 : 0) | (e.mods.alt ? 4 : 0);
-    return k.key != 0 && k.key == e.key && k.modifiers == mods;
+    int mods = (e.mods.shift ? kKeyShift : 0) | (e.mods.ctrl ? kKeyCtrl : 0) | (e.mods.alt ? kKeyAlt : 0);
+    return k.key != kNoKey && k.key == e.key && k.modifiers == mods;
 }
 
 bool GridInput::handleKey(const ui::KeyEvent& e) {
@@ -138,9 +138,10 @@ bool GridInput::handleChar(wchar_t ch) {
 
 // Enter after an edit (or on a cell) moves as setting A says.
 bool GridInput::enterMove() {
+    // The keys that move as the actions kEnterMovesUp to kEnterMovesNext do.
     static constexpr int kKeys[] = {0, ui::vk::Up, ui::vk::Down, ui::vk::Left, ui::vk::Right, ui::vk::Tab};
     int action = m_view.sheet().settings().setting(Setting::A).first;
-    if (action < 1 || action > 5)
+    if (action < kEnterMovesUp || action > kEnterMovesNext)
         return true;
     moveByKey(kKeys[action], {});
     return true;

@@ -135,7 +135,8 @@ private:
             back = paint::resolveColorRef(m_settings.selectionColors.first);
             fore = paint::resolveColorRef(m_settings.selectionColors.second);
         }
-        const bool coverLines = (own && m_settings.backColorStyle == 1) || m_settings.setting(Setting::C).first == 0;
+        const bool coverLines = (own && m_settings.backColorStyle == kBackColorOverLines) ||
+                                m_settings.setting(Setting::C).first == kGridLinesNone;
         m_canvas.fillRect(coverLines ? rect : Rect{rect.left, rect.top, rect.right - 1, rect.bottom - 1}, back);
         if (!coverLines)
             paintGridLines(rect);
@@ -161,19 +162,19 @@ private:
 
     void paintGridLines(const Rect& rect) {
         auto [style, color] = m_settings.setting(Setting::C);
-        if (style == 0)
+        if (style == kGridLinesNone)
             return;
-        const Color c = color == -1 ? kDefaultGridLine : paint::resolveColorRef(static_cast<std::uint32_t>(color));
+        const Color c = color == kGridLinesGrey ? kDefaultGridLine : paint::resolveColorRef(static_cast<std::uint32_t>(color));
         const paint::LineStyle line = style == 2 ? paint::LineStyle::Dotted : paint::LineStyle::Solid;
         m_canvas.line({rect.right - 1, rect.top}, {rect.right - 1, rect.bottom}, c, line);
         m_canvas.line({rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1}, c, line);
     }
 
     void paintBorder(const Rect& rect, const Border& border) {
-        if (border.style == 0 || border.edges == 0)
+        if (border.style == kBorderNone || border.edges == 0)
             return;
         const Color c = paint::resolveColorRef(border.color);
-        const paint::LineStyle line = border.style == 1 ? paint::LineStyle::Solid : paint::LineStyle::Dotted;
+        const paint::LineStyle line = border.style == kBorderSolid ? paint::LineStyle::Solid : paint::LineStyle::Dotted;
         const int r = rect.right - 1, b = rect.bottom - 1;
         if (border.edges & kBorderLeft)
             m_canvas.line({rect.left, rect.top}, {rect.left, rect.bottom}, c, line);
@@ -188,7 +189,7 @@ private:
     // The active cell (its span) framed: two black pixels while the grid
     // has the focus, one grey pixel otherwise.
     void paintActiveFrame() {
-        if (!m_state.active || !m_sheet.option(kOptFocusFrame) || m_settings.setting(Setting::B).first == 3)
+        if (!m_state.active || !m_sheet.option(kOptFocusFrame) || m_settings.setting(Setting::B).first == kModeReadOnlyList)
             return;
         CellRange block{m_state.active->col, m_state.active->row, m_state.active->col, m_state.active->row};
         CellRef anchor;

@@ -24,9 +24,9 @@ struct ClassRegistration {
 
 paint::WindowEdge edgeFor(int appearance) {
     switch (appearance) {
-    case 1:
+    case kAppearanceSunken:
         return paint::WindowEdge::Client;
-    case 2:
+    case kAppearanceNoFrame:
         return paint::WindowEdge::None;
     default:
         return paint::WindowEdge::Border;
@@ -273,7 +273,7 @@ void GridWindow::setBlock(const CellRange& block, CellRef end) {
 
 bool GridWindow::rowSelection() const {
     int mode = m_sheet.settings().setting(Setting::B).first;
-    return mode == 2 || mode == 3;
+    return mode == kModeSingleRowSelection || mode == kModeReadOnlyList;
 }
 
 CellRef GridWindow::anchorOf(CellRef cell) const {

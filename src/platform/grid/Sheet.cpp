@@ -29,9 +29,9 @@ std::string cellUtf8(std::wstring_view text) {
 }
 
 std::wstring applyCase(std::wstring_view text, int textCase) {
-    if (textCase == 1)
+    if (textCase == kCaseAsTyped)
         return std::wstring(text);
-    return textCase == 2 ? base::upperCase(text) : base::lowerCase(text);
+    return textCase == kCaseUpper ? base::upperCase(text) : base::lowerCase(text);
 }
 
 } // namespace

@@ -31,8 +31,6 @@ namespace grid {
 
 enum class ReadKind : int { Text = 0, Formula = 1, Tag = 2, Value = 3 };
 
-enum ClearFlag : int { kClearContent = 1, kClearFormats = 2, kClearAll = 3 };
-
 struct SelectionState {
     std::optional<CellRef> active;  // none until a cell is made active
     std::optional<CellRange> block; // the selected block, if any

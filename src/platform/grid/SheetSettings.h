@@ -38,9 +38,42 @@ enum Option : int {
 
 enum class Setting : int { A = 0, B = 1, C = 2, D = 3 };
 
+// Setting A: where the active cell goes when Enter ends an edit.
+enum EnterAction : int {
+    kEnterStays = 0,
+    kEnterMovesUp = 1,
+    kEnterMovesDown = 2,
+    kEnterMovesLeft = 3,
+    kEnterMovesRight = 4,
+    kEnterMovesNext = 5,
+};
+
+// Setting B: what the user may do with the cells.
+enum OperationMode : int {
+    kModeNormal = 0,
+    kModeReadOnly = 1,
+    kModeSingleRowSelection = 2,
+    kModeReadOnlyList = 3,
+};
+
+// Setting C: the style of the grid lines, and the colour that means the
+// standard grey.
+enum GridLineStyle : int { kGridLinesNone = 0, kGridLinesSolid = 1, kGridLinesDotted = 2 };
+inline constexpr int kGridLinesGrey = -1;
+
+// The frame of the grid window.
+enum Appearance : int { kAppearanceFlat = 0, kAppearanceSunken = 1, kAppearanceNoFrame = 2 };
+
+// Whether a cell's own background covers its grid lines.
+enum BackColorStyle : int { kLinesOverBackColor = 0, kBackColorOverLines = 1 };
+
+// Action keys: a virtual key code (kNoKey for none) and the modifier bits.
+inline constexpr int kNoKey = 0;
+enum KeyModifierBit : int { kKeyShift = 1, kKeyCtrl = 2, kKeyAlt = 4 };
+
 struct ActionKey {
-    int key = 0;       // virtual key code; 0 is no key
-    int modifiers = 0; // 1 shift, 2 ctrl, 4 alt
+    int key = kNoKey;  // virtual key code
+    int modifiers = 0; // KeyModifierBit bits
     friend bool operator==(const ActionKey&, const ActionKey&) = default;
 };
 
@@ -76,8 +109,8 @@ public:
     bool setActionKey(int action, ActionKey key);
 
     ColorPair selectionColors;  // background, text
-    int appearance = 0;
-    int backColorStyle = 0;
+    int appearance = kAppearanceFlat;
+    int backColorStyle = kLinesOverBackColor;
     ColorPair colorPairA;
     ColorPair colorPairB;
     TextTip textTip;

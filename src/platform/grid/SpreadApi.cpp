@@ -558,7 +558,7 @@ bool SSGetSelColor(ui::WindowHandle h, std::uint32_t& back, std::uint32_t& fore)
 }
 
 bool SSSetAppearance(ui::WindowHandle h, int appearance) {
-    return appearance >= 0 && appearance <= 2 && setLook(h, &SheetSettings::appearance, appearance);
+    return appearance >= kAppearanceFlat && appearance <= kAppearanceNoFrame && setLook(h, &SheetSettings::appearance, appearance);
 }
 
 bool SSGetAppearance(ui::WindowHandle h, int& appearance) {
@@ -566,7 +566,7 @@ bool SSGetAppearance(ui::WindowHandle h, int& appearance) {
 }
 
 bool SSSetBackColorStyle(ui::WindowHandle h, int style) {
-    return style >= 0 && style <= 1 && setLook(h, &SheetSettings::backColorStyle, style);
+    return style >= kLinesOverBackColor && style <= kBackColorOverLines && setLook(h, &SheetSettings::backColorStyle, style);
 }
 
 bool SSGetBackColorStyle(ui::WindowHandle h, int& style) {
@@ -616,14 +616,14 @@ bool SSGetBool(ui::WindowHandle h, int option) {
 }
 
 bool SSSetEditEnterAction(ui::WindowHandle h, int action) {
-    return action >= 0 && action <= 5 && setSetting(h, Setting::A, action);
+    return action >= kEnterStays && action <= kEnterMovesNext && setSetting(h, Setting::A, action);
 }
 
 bool SSGetEditEnterAction(ui::WindowHandle h, int& action) { return getSetting(h, Setting::A, action); }
 
 bool SSSetOperationMode(ui::WindowHandle h, int mode) {
-    return mode >= 0 && mode <= 3 && withGrid(h, [&](GridWindow& g) {
-               if (mode == 1 || mode == 3)
+    return mode >= kModeNormal && mode <= kModeReadOnlyList && withGrid(h, [&](GridWindow& g) {
+               if (mode == kModeReadOnly || mode == kModeReadOnlyList)
                    g.setEditMode(false);
                setSetting(h, Setting::B, mode);
                if (auto a = g.activeCell())
@@ -635,7 +635,7 @@ bool SSSetOperationMode(ui::WindowHandle h, int mode) {
 bool SSGetOperationMode(ui::WindowHandle h, int& mode) { return getSetting(h, Setting::B, mode); }
 
 bool SSSetGridLines(ui::WindowHandle h, int style, int color) {
-    return style >= 0 && style <= 2 && setSetting(h, Setting::C, style, color);
+    return style >= kGridLinesNone && style <= kGridLinesDotted && setSetting(h, Setting::C, style, color);
 }
 
 bool SSGetGridLines(ui::WindowHandle h, int& style, int& color) { return getSetting(h, Setting::C, style, &color); }

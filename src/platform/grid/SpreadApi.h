@@ -12,6 +12,7 @@
 // docs/spreadsheet-control.md.
 
 #include "platform/base/Geometry.h"
+#include "platform/grid/Cell.h"
 #include "platform/grid/CellRef.h"
 #include "platform/grid/CellStyle.h"
 #include "platform/grid/CellType.h"
@@ -55,8 +56,9 @@ bool SSSetData(ui::WindowHandle h, int col, int row, std::wstring_view text);
 bool SSSetValue(ui::WindowHandle h, int col, int row, std::wstring_view value);
 bool SSSetFormula(ui::WindowHandle h, int col, int row, std::wstring_view formula);
 bool SSSetTag(ui::WindowHandle h, int col, int row, std::wstring_view tag);
-// The four read kinds: 0 the shown text, 1 the formula (without "="), 2 the
-// tag, 3 the value text. Each has a length query in characters.
+// The four read kinds: the shown text, the formula (without "="), the tag,
+// the value text. Each has a length query in characters.
+enum TextKind : int { kShownText = 0, kFormulaText = 1, kTagText = 2, kValueText = 3 };
 bool SSGetData(ui::WindowHandle h, int col, int row, std::wstring& text);
 bool SSGetFormula(ui::WindowHandle h, int col, int row, std::wstring& formula);
 bool SSGetTag(ui::WindowHandle h, int col, int row, std::wstring& tag);
@@ -71,7 +73,7 @@ bool SSGetData(ui::WindowHandle h, int col, int row, wchar_t* buffer, int size);
 bool SSGetFormula(ui::WindowHandle h, int col, int row, wchar_t* buffer, int size);
 bool SSGetTag(ui::WindowHandle h, int col, int row, wchar_t* buffer, int size);
 bool SSGetValue(ui::WindowHandle h, int col, int row, wchar_t* buffer, int size);
-// The same by kind number (0 to 3).
+// The same by kind (a TextKind).
 bool SSGetCellText(ui::WindowHandle h, int col, int row, int kind, std::wstring& text);
 bool SSGetCellTextLen(ui::WindowHandle h, int col, int row, int kind, int& length);
 // The cell's number: its value parsed (a formula's result).
@@ -82,8 +84,8 @@ bool SSIsErrorValue(ui::WindowHandle h, int col, int row);
 // The type code (1 edit, 2 static text, 3 combo, 4 button, 10 whole number,
 // 12 check box, 14 number, 15 currency, 16 percent).
 bool SSGetCellType(ui::WindowHandle h, int col, int row, int& typeCode);
-// what: 1 content, 2 formats, 3 both.
-bool SSClearRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int what = 3);
+// what: a ClearFlag.
+bool SSClearRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int what = kClearAll);
 
 // --- Size --------------------------------------------------------------------
 bool SSSetMaxCols(ui::WindowHandle h, int cols);
@@ -135,7 +137,7 @@ bool SSShowCell(ui::WindowHandle h, int col, int row);
 
 // --- Cell types --------------------------------------------------------------
 bool SSSetTypeEdit(ui::WindowHandle h, SS_CELLTYPE* type, std::uint32_t style, int maxLength, int charSet = 0,
-                   int textCase = 1);
+                   int textCase = kCaseAsTyped);
 bool SSSetTypeStaticText(ui::WindowHandle h, SS_CELLTYPE* type, std::uint32_t style);
 bool SSSetTypeNumber(ui::WindowHandle h, SS_CELLTYPE* type, std::uint32_t style, int decimals, double minimum,
                      double maximum, bool separator);
@@ -171,18 +173,17 @@ bool SSGetFont(ui::WindowHandle h, int col, int row, Font& font);
 bool SSSetColor(ui::WindowHandle h, int col, int row, std::uint32_t back, std::uint32_t fore);
 bool SSSetColorRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, std::uint32_t back, std::uint32_t fore);
 bool SSGetColor(ui::WindowHandle h, int col, int row, std::uint32_t& back, std::uint32_t& fore);
-// edges: 1 left, 2 right, 4 top, 8 bottom; style 0 none, 1 solid, 2 dash,
-// 6 fine dots.
+// edges: BorderEdge bits; style: a BorderLine.
 bool SSSetBorder(ui::WindowHandle h, int col, int row, int edges, int style, std::uint32_t color);
 bool SSSetBorderRange(ui::WindowHandle h, int c1, int r1, int c2, int r2, int edges, int style,
                       std::uint32_t color);
 bool SSSetSelColor(ui::WindowHandle h, std::uint32_t back, std::uint32_t fore);
 bool SSGetSelColor(ui::WindowHandle h, std::uint32_t& back, std::uint32_t& fore);
-// 0 flat (a one-pixel frame), 1 sunken 3D edge, 2 no frame.
+// An Appearance: flat (a one-pixel frame), sunken 3D edge, no frame.
 bool SSSetAppearance(ui::WindowHandle h, int appearance);
 bool SSGetAppearance(ui::WindowHandle h, int& appearance);
-// 0 grid lines are drawn over coloured cells; 1 a cell's own background
-// colour covers its grid lines.
+// A BackColorStyle: grid lines are drawn over coloured cells, or a cell's
+// own background colour covers its grid lines.
 bool SSSetBackColorStyle(ui::WindowHandle h, int style);
 bool SSGetBackColorStyle(ui::WindowHandle h, int& style);
 // Pair A: the header background and the header background of the active
@@ -201,21 +202,21 @@ bool SSGetTextTip(ui::WindowHandle h, TextTip& tip);
 bool SSSetBool(ui::WindowHandle h, int option, bool on);
 // The option's state (false for a stale handle or a number outside 0..63).
 bool SSGetBool(ui::WindowHandle h, int option);
-// Setting A: what Enter does after an edit (0 stay, 1 up, 2 down, 3 left,
-// 4 right, 5 next cell).
+// Setting A: what Enter does after an edit (an EnterAction).
 bool SSSetEditEnterAction(ui::WindowHandle h, int action);
 bool SSGetEditEnterAction(ui::WindowHandle h, int& action);
-// Setting B: 0 normal, 1 read only, 2 single-row selection, 3 read-only list.
+// Setting B: an OperationMode (normal, read only, single-row selection,
+// read-only list).
 bool SSSetOperationMode(ui::WindowHandle h, int mode);
 bool SSGetOperationMode(ui::WindowHandle h, int& mode);
-// Setting C: grid line style (0 none, 1 solid, 2 dotted) and colour (-1 grey).
+// Setting C: a GridLineStyle and a colour (kGridLinesGrey: the standard grey).
 bool SSSetGridLines(ui::WindowHandle h, int style, int color);
 bool SSGetGridLines(ui::WindowHandle h, int& style, int& color);
 // Setting D: leading columns and rows that do not scroll.
 bool SSSetFreeze(ui::WindowHandle h, int cols, int rows);
 bool SSGetFreeze(ui::WindowHandle h, int& cols, int& rows);
-// action 0 clear, 1 edit, 2 drop down; key 0 is no key; modifiers 1 shift,
-// 2 ctrl, 4 alt.
+// action: an Action (clear, edit, drop down); key kNoKey for none;
+// modifiers: KeyModifierBit bits.
 bool SSSetActionKey(ui::WindowHandle h, int action, int key, int modifiers = 0);
 bool SSGetActionKey(ui::WindowHandle h, int action, int& key, int& modifiers);
 // Back to a new, empty sheet with the default options (custom functions stay).

@@ -41,6 +41,19 @@ struct Modifiers {
     friend bool operator==(const Modifiers&, const Modifiers&) = default;
 };
 
+// Both sets of keys held: mod::Shift | mod::Ctrl.
+constexpr Modifiers operator|(Modifiers a, Modifiers b) {
+    return {a.shift || b.shift, a.ctrl || b.ctrl, a.alt || b.alt};
+}
+
+// The modifier keys by name, so that a call reads key('A', mod::Ctrl).
+namespace mod {
+inline constexpr Modifiers None{};
+inline constexpr Modifiers Shift{true, false, false};
+inline constexpr Modifiers Ctrl{false, true, false};
+inline constexpr Modifiers Alt{false, false, true};
+} // namespace mod
+
 enum class MouseButton { None, Left, Right, Middle };
 
 } // namespace ui

@@ -350,7 +350,7 @@ void ListBox::onKey(const KeyEvent& e) {
         if (m_checkBoxes)
             userToggle(m_cur);
         else if (isMultiple())
-            userSelect(cur, Modifiers{false, true, false});
+            userSelect(cur, mod::Ctrl);
         break;
     case vk::Return:
         if (isDropList() && m_cur >= 0)

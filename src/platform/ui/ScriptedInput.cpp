@@ -89,5 +89,12 @@ std::vector<InputEvent> key(int k, Modifiers mods) {
 
 std::vector<InputEvent> text(const std::wstring& t) { return {TextInput{t}}; }
 
+std::vector<InputEvent> replaceText(const std::wstring& t) {
+    std::vector<InputEvent> events = key('A', mod::Ctrl);
+    for (InputEvent& e : t.empty() ? key(vk::Delete) : text(t))
+        events.push_back(std::move(e));
+    return events;
+}
+
 } // namespace synth
 } // namespace ui

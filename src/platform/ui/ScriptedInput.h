@@ -39,6 +39,9 @@ std::vector<InputEvent> click(const Window& window, MouseButton button = MouseBu
 std::vector<InputEvent> drag(Point from, Point to, Modifiers mods = {}, int steps = 4);
 std::vector<InputEvent> key(int key, Modifiers mods = {});
 std::vector<InputEvent> text(const std::wstring& text);
+// Replaces the text of the focused control as a person does by typing: Ctrl+A
+// selects all, then the text is typed (Delete for an empty text).
+std::vector<InputEvent> replaceText(const std::wstring& text);
 Point centreOf(const Window& window);
 } // namespace synth
 

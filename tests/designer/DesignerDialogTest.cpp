@@ -614,7 +614,7 @@ TEST_F(DesignerDialogTest, KeysMoveSizeAndDeleteAndEachPressIsAStep) {
         input.then([=](ui::ScriptedInput& in) { in.push(ui::synth::key(k, mods)); });
     };
     clickAt({70, 49});
-    clickAt({230, 109}, kShift);
+    clickAt({230, 109}, ui::mod::Shift);
     press(ui::vk::Right);
     press(ui::vk::Right);
     press(ui::vk::Up);
@@ -623,36 +623,36 @@ TEST_F(DesignerDialogTest, KeysMoveSizeAndDeleteAndEachPressIsAStep) {
         EXPECT_EQ(rectOf(d, B), (Rect{202, 99, 262, 117}));
         EXPECT_EQ(d.history().undoCount(), 3u);
     });
-    press(ui::vk::Right, kShift);
-    press(ui::vk::Up, kShift);
+    press(ui::vk::Right, ui::mod::Shift);
+    press(ui::vk::Up, ui::mod::Shift);
     step([](CDlgDesigner& d) { EXPECT_EQ(rectOf(d, A), (Rect{42, 39, 103, 56})); });
     press(ui::vk::Delete);
     step([](CDlgDesigner& d) {
         EXPECT_EQ(d.data().getNrControls(), 1);
         EXPECT_TRUE(d.isModified());
     });
-    press('Z', kCtrl);
+    press('Z', ui::mod::Ctrl);
     step([](CDlgDesigner& d) {
         ASSERT_EQ(d.data().getNrControls(), 3);
         EXPECT_EQ(rectOf(d, A), (Rect{42, 39, 103, 56}));
         EXPECT_EQ(selection(d), (std::vector<int>{A, B})) << "the step's selection";
     });
     for (int i = 0; i < 5; ++i)
-        press('Z', kCtrl);
+        press('Z', ui::mod::Ctrl);
     step([](CDlgDesigner& d) {
         EXPECT_EQ(rectOf(d, A), (Rect{40, 40, 100, 58}));
         EXPECT_EQ(rectOf(d, B), (Rect{200, 100, 260, 118}));
         EXPECT_FALSE(d.isModified()) << "back where it was opened";
         EXPECT_FALSE(d.history().canUndo());
     });
-    press('Y', kCtrl);
-    press('Z', ui::Modifiers{true, true, false});
+    press('Y', ui::mod::Ctrl);
+    press('Z', ui::mod::Shift | ui::mod::Ctrl);
     step([](CDlgDesigner& d) {
         EXPECT_EQ(rectOf(d, A), (Rect{42, 40, 102, 58}));
         EXPECT_TRUE(d.isModified());
     });
-    press('Z', kCtrl);
-    press('Z', kCtrl);
+    press('Z', ui::mod::Ctrl);
+    press('Z', ui::mod::Ctrl);
     clickItem(ui::id::Ok); // no question
     EXPECT_TRUE(StartDlgDesigner(plate()));
 }
@@ -698,7 +698,7 @@ TEST_F(DesignerDialogTest, EveryOperationIsUndoneAndRedone) {
     clickItem(1199); // copy
     keep();
     clickAt({70, 49});
-    clickAt({230, 109}, kShift);
+    clickAt({230, 109}, ui::mod::Shift);
     clickItem(1200); // align bottoms
     keep();
     clickItem(1201); // stick right

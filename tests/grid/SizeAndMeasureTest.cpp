@@ -59,4 +59,36 @@ TEST(Sizes, TextExtentsComeFromTheMeasure) {
     EXPECT_EQ(sheet.widthToPixels(1), 8);
 }
 
+// Fitting a table measures each distinct text of a font once: a column of
+// 20,000 rows showing 50 distinct texts in two fonts costs 100 measures, and
+// fitting it again costs none.
+TEST(Sizes, EachDistinctTextAndFontIsMeasuredOnce) {
+    struct Counting : TenPixelMeasure {
+        mutable int calls = 0;
+        double textWidth(const Font& font, std::wstring_view text) const override {
+            ++calls;
+            return TenPixelMeasure::textWidth(font, text);
+        }
+    } measure;
+    Sheet sheet;
+    sheet.setTextMeasure(&measure);
+    sheet.setRowCount(20000);
+    for (int r = 1; r <= 20000; ++r)
+        sheet.setText(1, r, L"HEA" + std::to_wstring(100 + r % 50));
+    sheet.setFont(1, 10001, 1, 20000, Font{L"Tahoma", 15, 700});
+    measure.calls = 0;
+    EXPECT_DOUBLE_EQ(sheet.columnTextWidth(1), 7.7) << "six bold characters and the margins";
+    const int first = measure.calls;
+    EXPECT_LE(first, 100 + 2) << "50 texts in two fonts, and the digit 0 for the unit";
+    EXPECT_EQ(sheet.measuredTexts(), static_cast<std::uint64_t>(first));
+    sheet.columnTextWidth(1);
+    for (int r = 1; r <= 20000; r += 97)
+        sheet.cellTextWidth(1, r);
+    EXPECT_EQ(measure.calls, first) << "all found again";
+    Counting other;
+    sheet.setTextMeasure(&other);
+    sheet.columnTextWidth(1);
+    EXPECT_GT(other.calls, 0) << "a new measure measures again";
+}
+
 } // namespace

@@ -29,25 +29,29 @@ bool sharesProperty(const CellStyle& a, const CellStyle& patch) {
 } // namespace
 
 const CellStyle* FormatLayers::resolve(StyleProperty property, int col, int row) const {
+    const std::uint32_t index = resolveIndex(property, col, row);
+    return index ? &m_pool.get(index) : nullptr;
+}
+
+std::uint32_t FormatLayers::resolveIndex(StyleProperty property, int col, int row) const {
     if (auto cells = m_cells.find(col); cells != m_cells.end()) {
-        const CellStyle& s = m_pool.get(cells->second.at(row));
-        if (s.has(property))
-            return &s;
+        const std::uint32_t index = cells->second.at(row);
+        if (m_pool.get(index).has(property))
+            return index;
     }
     // A line's format is for its data cells: the header row does not take
     // column formats, the header column does not take row formats.
     if (!m_rows.empty() && col != 0) {
-        const CellStyle& s = m_pool.get(m_rows.at(row));
-        if (s.has(property))
-            return &s;
+        const std::uint32_t index = m_rows.at(row);
+        if (m_pool.get(index).has(property))
+            return index;
     }
     if (!m_columns.empty() && row != 0) {
-        const CellStyle& s = m_pool.get(m_columns.at(col));
-        if (s.has(property))
-            return &s;
+        const std::uint32_t index = m_columns.at(col);
+        if (m_pool.get(index).has(property))
+            return index;
     }
-    const CellStyle& s = m_pool.get(m_sheet);
-    return s.has(property) ? &s : nullptr;
+    return m_pool.get(m_sheet).has(property) ? m_sheet : 0;
 }
 
 void FormatLayers::setColumnStyles(int first, int last, const CellStyle& style) {

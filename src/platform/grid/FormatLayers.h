@@ -27,6 +27,8 @@ public:
     void apply(const CellRange& range, const CellStyle& patch);
     // The layer style that sets the property at the cell, or null.
     const CellStyle* resolve(StyleProperty property, int col, int row) const;
+    // Its index in the pool; 0 when no layer sets the property.
+    std::uint32_t resolveIndex(StyleProperty property, int col, int row) const;
     const CellStyle& sheetStyle() const { return m_pool.get(m_sheet); }
     std::uint32_t sheetIndex() const { return m_sheet; }
     const CellStyle& style(std::uint32_t index) const { return m_pool.get(index); }

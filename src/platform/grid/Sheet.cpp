@@ -7,6 +7,7 @@
 #include "platform/grid/NumberFormat.h"
 #include "platform/grid/ReferenceMap.h"
 #include "platform/grid/SheetEdits.h"
+#include "platform/grid/TextWidthCache.h"
 
 #include <algorithm>
 #include <climits>
@@ -47,7 +48,10 @@ struct Sheet::Data {
     SelectionState selection;
     int rows = kDefaultRows;
     int cols = kDefaultColumns;
-    const TextMeasure* measure = nullptr;
+    // The measure's widths, and the measure's number for the font of each
+    // style of the pool (-1 until asked for).
+    TextWidthCache texts;
+    std::vector<int> fontIds;
     SheetListener* listener = nullptr;
     SheetJournal* journal = nullptr;
 };
@@ -61,7 +65,9 @@ bool Sheet::swapContent(Sheet& other) {
         return false;
     std::swap(m, other.m);
     std::swap(m->engine.customFunctions(), other.m->engine.customFunctions());
-    std::swap(m->measure, other.m->measure);
+    std::swap(m->texts, other.m->texts);
+    m->fontIds.clear();
+    other.m->fontIds.clear();
     std::swap(m->listener, other.m->listener);
     std::swap(m->journal, other.m->journal);
     m->engine.setListener(m->listener);
@@ -291,11 +297,18 @@ std::string Sheet::shownText(int col, int row) const {
             return std::to_string(row);
         return {};
     }
-    CellType type = typeAt(col, row);
-    Value value = cell.hasFormula() ? m->engine.result(cell.formula) : m->engine.cellValue(col, row);
-    if (type.kind == CellKind::Number && value.type == Value::Type::Number)
-        return NumberFormat::fixed(value.number, type.decimals, type.separator, type.style & kNumberPercent);
-    if (type.kind == CellKind::Combo && !type.isEditableCombo() && !cell.hasFormula()) {
+    static const CellType kPlain;
+    const CellStyle* typed = m->formats.resolve(StyleProperty::Type, col, row);
+    const CellType& type = typed ? *typed->type : kPlain;
+    if (cell.hasFormula()) {
+        const Value& value = m->engine.result(cell.formula);
+        if (type.kind == CellKind::Number && value.type == Value::Type::Number)
+            return NumberFormat::fixed(value.number, type.decimals, type.separator, type.style & kNumberPercent);
+        return value.toText();
+    }
+    if (double x = 0; type.kind == CellKind::Number && cell.numberValue(x))
+        return NumberFormat::fixed(x, type.decimals, type.separator, type.style & kNumberPercent);
+    if (type.kind == CellKind::Combo && !type.isEditableCombo()) {
         double index = -1;
         if (cell.numberValue(index) && index >= 0 && index < type.items.size() && index == std::trunc(index))
             return base::toUtf8(type.items[static_cast<std::size_t>(index)]);
@@ -303,7 +316,7 @@ std::string Sheet::shownText(int col, int row) const {
     }
     // Only a number type formats a stored number; other cells show their
     // text as it was written ("007" stays "007").
-    return cell.hasFormula() ? value.toText() : cell.valueText();
+    return cell.valueText();
 }
 
 bool Sheet::read(int col, int row, ReadKind kind, std::wstring& out) const {
@@ -506,13 +519,31 @@ bool Sheet::getSpan(int col, int row, CellRef& anchor, int& numCols, int& numRow
 
 // --- Sizes -----------------------------------------------------------------
 
-const TextMeasure& Sheet::measure() const {
-    return m->measure ? *m->measure : FallbackTextMeasure::instance();
-}
+const TextMeasure& Sheet::measure() const { return m->texts.measure(); }
 
 void Sheet::setTextMeasure(const TextMeasure* measure) {
-    m->measure = measure;
+    m->texts.setMeasure(measure);
+    m->fontIds.clear();
     layoutChanged();
+}
+
+std::uint64_t Sheet::measuredTexts() const { return m->texts.measured(); }
+
+int Sheet::fontIdOfStyle(std::uint32_t style) const {
+    if (style >= m->fontIds.size())
+        m->fontIds.resize(style + 1, -1);
+    if (m->fontIds[style] < 0)
+        m->fontIds[style] = m->texts.fontId(style ? *m->formats.style(style).font : Font{});
+    return m->fontIds[style];
+}
+
+int Sheet::fontIdAt(int col, int row) const {
+    return fontIdOfStyle(m->formats.resolveIndex(StyleProperty::Font, col, row));
+}
+
+double Sheet::zeroWidth() const {
+    const std::uint32_t sheet = m->formats.sheetStyle().font ? m->formats.sheetIndex() : 0;
+    return std::max(1.0, m->texts.width(fontIdOfStyle(sheet), "0"));
 }
 
 void Sheet::setListener(SheetListener* listener) {
@@ -532,16 +563,9 @@ void Sheet::layoutChanged() const {
         m->listener->layoutChanged();
 }
 
-double Sheet::pixelsToWidth(int pixels) const {
-    Font font = m->formats.sheetStyle().font.value_or(Font{});
-    double zero = std::max(1.0, measure().textWidth(font, L"0"));
-    return pixels / zero;
-}
+double Sheet::pixelsToWidth(int pixels) const { return pixels / zeroWidth(); }
 
-int Sheet::widthToPixels(double units) const {
-    Font font = m->formats.sheetStyle().font.value_or(Font{});
-    return static_cast<int>(std::lround(units * std::max(1.0, measure().textWidth(font, L"0"))));
-}
+int Sheet::widthToPixels(double units) const { return static_cast<int>(std::lround(units * zeroWidth())); }
 
 // kAll sets the default and forgets the lines' own sizes.
 bool Sheet::setLineSize(LineSizes& sizes, int count, int line, double units) {
@@ -589,12 +613,12 @@ double Sheet::cellTextWidth(int col, int row) const {
     row = normalizeIndex(row);
     if (!readable(col, row))
         return 0;
-    std::wstring text = base::fromUtf8(shownText(col, row));
-    Font font = fontAt(col, row);
+    const std::string text = shownText(col, row);
+    const int font = fontIdAt(col, row);
     double widest = 0;
     for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = std::min(text.find(L'\n', start), text.size());
-        widest = std::max(widest, measure().textWidth(font, std::wstring_view(text).substr(start, end - start)));
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(widest, m->texts.width(font, std::string_view(text).substr(start, end - start)));
         start = end + 1;
     }
     // With the margins and the grid line, so that a column as wide as its
@@ -612,7 +636,7 @@ double Sheet::cellTextHeight(int col, int row) const {
     std::string text = shownText(col, row);
     double lines = 1 + static_cast<double>(std::count(text.begin(), text.end(), '\n'));
     // One line and the grid line make the default height of a row in that font.
-    return (std::ceil(lines * measure().lineHeight(fontAt(col, row))) + kCellLine) * 0.75;
+    return (std::ceil(lines * m->texts.lineHeight(fontIdAt(col, row))) + kCellLine) * 0.75;
 }
 
 double Sheet::columnTextWidth(int col) const {

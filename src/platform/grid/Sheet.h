@@ -125,6 +125,9 @@ public:
     double rowTextHeight(int row) const;
     // Null restores the deterministic fallback. The measure must outlive the sheet.
     void setTextMeasure(const TextMeasure* measure);
+    // Texts are measured once per distinct text and font: the number of
+    // texts measured since the measure was set.
+    std::uint64_t measuredTexts() const;
     // The view's listener (null for none); it stays with the sheet across
     // loads, like the measure, and must outlive it or be removed first.
     void setListener(SheetListener* listener);
@@ -222,6 +225,9 @@ private:
     std::string valueText(int col, int row) const;
     std::vector<CellRef> dropCells(const CellRange& range);
     const TextMeasure& measure() const;
+    int fontIdOfStyle(std::uint32_t style) const;
+    int fontIdAt(int col, int row) const;
+    double zeroWidth() const;
     void cellsChanged(const CellRange& area) const;
     void layoutChanged() const;
     // Before a change: true when the journal keeps the user's edits; a

@@ -1,8 +1,6 @@
 #include "platform/grid/DependencyTracker.h"
 
-#include <boost/function_output_iterator.hpp>
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
+#include "platform/grid/RectIndex.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -10,9 +8,6 @@
 namespace grid {
 
 namespace {
-
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
 
 constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 constexpr int kBucketRows = 64;
@@ -50,12 +45,6 @@ struct RangeHash {
         return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);
     }
 };
-
-using Point = bg::model::point<int, 2, bg::cs::cartesian>;
-using Box = bg::model::box<Point>;
-using WideEntry = std::pair<Box, std::uint32_t>;
-
-Box boxOf(const CellRange& r) { return Box(Point(r.col1, r.row1), Point(r.col2, r.row2)); }
 
 // The formulas that read one cell or range, each as often as it names it.
 // Most cells have one reader, kept inline. A cell that many formulas read
@@ -130,7 +119,7 @@ struct DependencyTracker::Index {
     std::vector<std::uint32_t> freeRanges;
     std::unordered_map<CellRange, std::uint32_t, RangeHash> rangeIds;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> buckets;
-    bgi::rtree<WideEntry, bgi::rstar<16>> wide;
+    RectIndex wide;
 
     void addRange(const CellRange& range, std::uint32_t formula);
     void removeRange(const CellRange& range, std::uint32_t formula);
@@ -154,7 +143,7 @@ void DependencyTracker::Index::addRange(const CellRange& range, std::uint32_t fo
     it->second = index;
     ranges[index].readers.add(formula);
     if (bucketCount(range) > kMaxBuckets)
-        wide.insert({boxOf(range), index});
+        wide.insert(range, index);
     else
         forBuckets(range, [&](std::uint64_t key) { buckets[key].push_back(index); });
 }
@@ -167,7 +156,7 @@ void DependencyTracker::Index::removeRange(const CellRange& range, std::uint32_t
     if (!ranges[index].readers.remove(formula))
         return;
     if (bucketCount(range) > kMaxBuckets) {
-        wide.remove(WideEntry{boxOf(range), index});
+        wide.remove(range, index);
     } else {
         forBuckets(range, [&](std::uint64_t key) {
             auto b = buckets.find(key);
@@ -227,10 +216,7 @@ void DependencyTracker::dependentsOf(int col, int row, std::vector<std::uint32_t
         if (bucket != m->buckets.end())
             std::for_each(bucket->second.begin(), bucket->second.end(), addIfInside);
     }
-    if (!m->wide.empty())
-        m->wide.query(bgi::intersects(Point(col, row)),
-                      boost::make_function_output_iterator(
-                          [&](const WideEntry& e) { m->ranges[e.second].readers.appendTo(out); }));
+    m->wide.at(col, row, [&](std::uint32_t index) { m->ranges[index].readers.appendTo(out); });
 }
 
 } // namespace grid

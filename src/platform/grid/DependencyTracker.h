@@ -3,7 +3,7 @@
 // dependents. Single references are kept per cell; each distinct range is
 // kept once with its readers, small ranges filed in buckets of 64 rows by
 // 16 columns and wider ones (whole columns, long absolute blocks) in an
-// R-tree. Adding or removing a formula costs its own references; a query
+// R-tree (RectIndex). Adding or removing a formula costs its own references; a query
 // costs the readers it finds, however many formulas the sheet holds.
 
 #include "platform/grid/Formula.h"

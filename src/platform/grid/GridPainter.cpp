@@ -64,9 +64,8 @@ private:
             return;
         CellRange view{m_layout.columns().front().line, m_layout.rows().front().line,
                        m_layout.columns().back().line, m_layout.rows().back().line};
-        for (const CellRange& s : m_sheet.spans().all())
-            if (s.col2 >= view.col1 && s.col1 <= view.col2 && s.row2 >= view.row1 && s.row1 <= view.row2)
-                m_spans.push_back({s, false});
+        for (const CellRange& s : m_sheet.spans().meeting(view))
+            m_spans.push_back({s, false});
     }
 
     void paintAt(int col, int row) {

@@ -797,10 +797,8 @@ bool Sheet::blockTarget(int c1, int r1, int c2, int r2, int toCol, int toRow, in
 }
 
 std::vector<CellRange> Sheet::spansAnchoredIn(const CellRange& range) const {
-    std::vector<CellRange> spans;
-    for (const auto& s : m->spans.all())
-        if (range.contains(s.col1, s.row1))
-            spans.push_back(s);
+    std::vector<CellRange> spans = m->spans.meeting(range);
+    std::erase_if(spans, [&](const CellRange& s) { return !range.contains(s.col1, s.row1); });
     return spans;
 }
 

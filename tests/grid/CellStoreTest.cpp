@@ -190,4 +190,35 @@ TEST(CellStore, NumbersAreKeptAsNumbersOnlyWhenTheyReadBackAsWritten) {
     }
 }
 
+// Whatever is kept as a number reads back exactly as written: random
+// decimal texts of every shape (signs, leading and trailing zeros, long
+// fractions, tiny and huge values).
+TEST(CellStore, EveryValueTextReadsBackAsWritten) {
+    std::mt19937 random(99);
+    CellStore store;
+    int kept = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        if (random() % 4 == 0)
+            text += '-';
+        const int intDigits = static_cast<int>(random() % 18);
+        for (int d = 0; d < intDigits; ++d)
+            text += static_cast<char>('0' + (d == 0 && random() % 3 ? 1 + random() % 9 : random() % 10));
+        if (random() % 2) {
+            text += '.';
+            const int fraction = static_cast<int>(random() % 18);
+            for (int d = 0; d < fraction; ++d)
+                text += static_cast<char>('0' + (random() % 4 == 0 ? 0 : random() % 10));
+        }
+        if (text.empty())
+            continue;
+        store.setValue(1, 1, text);
+        CellView v;
+        ASSERT_TRUE(store.get(1, 1, v));
+        ASSERT_EQ(v.valueText(), text);
+        kept += v.isNumber;
+    }
+    EXPECT_GT(kept, 50000) << "most plain numbers are kept as numbers";
+}
+
 } // namespace

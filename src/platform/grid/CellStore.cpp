@@ -25,15 +25,50 @@ constexpr int kMaxRowCells = kMaxColumns + 1;
 
 bool isShortText(std::uint8_t kind) { return kind >= kShortText; }
 
-// A value text is kept as its number when the number reads back as the
-// same text ("12.5", "100"); "007", "1.50" and "1e3" stay texts.
+// The number of a value text that formatNumber gives back exactly: a plain
+// decimal of at most 15 significant digits (which survive the round trip
+// through a double), with no leading zeros, no trailing zeros after a point,
+// no exponent, and not so small that it would be written with one
+// ("0.00001"). Such a number is its digits over a power of ten, both exact
+// doubles, so one division gives it correctly rounded. "007", "1.50", "1e3"
+// and "-0" stay texts.
 bool keptAsNumber(std::string_view text, double& x) {
-    if (text.empty() || text.size() > 24)
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+                                       1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    const bool negative = !text.empty() && text[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    const std::size_t intStart = i;
+    std::uint64_t digits = 0;
+    int significant = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        significant += digits != 0;
+    }
+    const std::size_t intDigits = i - intStart;
+    if (intDigits == 0 || intDigits > 15 || (intDigits > 1 && text[intStart] == '0'))
         return false;
-    const char c = text.front();
-    if (!((c >= '0' && c <= '9') || c == '-' || c == '.'))
+    int fraction = 0, leadingZeros = 0;
+    if (i < text.size()) {
+        if (text[i] != '.' || i + 1 == text.size() || text.back() == '0' || text.size() - i - 1 > 18)
+            return false;
+        for (++i; i < text.size(); ++i, ++fraction) {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            if (significant == 0 && text[i] == '0')
+                ++leadingZeros;
+            else
+                ++significant;
+        }
+    } else if (digits == 0 && negative) {
         return false;
-    return parseNumber(text, x) && formatNumber(x) == text;
+    }
+    if (significant > 15 || (intDigits == 1 && text[intStart] == '0' && leadingZeros > 3))
+        return false;
+    x = static_cast<double>(digits) / kTens[fraction];
+    if (negative)
+        x = -x;
+    return true;
 }
 
 std::uint64_t bitsOf(double x) {
@@ -340,19 +375,24 @@ Cell CellStore::takeAt(RowCells& cells, int index) {
     return Cell::of(v);
 }
 
-void CellStore::setValue(int col, int row, std::string_view text) {
+bool CellStore::setValue(int col, int row, std::string_view text, std::uint32_t& replaced) {
+    replaced = kNoFormula;
     RowCells* cells = rowAt(row);
     int i = cells ? cells->find(col) : -1;
     if (i >= 0 && cells->kindAt(i) == kExtended) {
         Cell& cell = m_extras[cells->payloadAt(i)]->cell;
+        replaced = cell.formula;
         cell.formula = kNoFormula;
         cell.text = std::string(text);
-        return;
+        return true;
     }
+    if (i >= 0 && cells->kindAt(i) == kFormula)
+        replaced = static_cast<std::uint32_t>(cells->payloadAt(i));
     if (text.empty()) {
-        if (i >= 0)
-            erase(col, row);
-        return;
+        if (i < 0)
+            return false;
+        erase(col, row);
+        return true;
     }
     if (i < 0) {
         cells = &obtainRow(row);
@@ -365,6 +405,7 @@ void CellStore::setValue(int col, int row, std::string_view text) {
         cells->setPayload(i, kNumber, bitsOf(x));
     else
         RowCells::setText(m_rows[row], i, text);
+    return true;
 }
 
 void CellStore::setFormula(int col, int row, std::uint32_t formula) {

@@ -37,9 +37,14 @@ public:
     // The cells a new row is made for (the sheet's column count, so that a
     // row filled left to right is allocated once).
     void setRowLength(int cells);
-    // Writing. The value replaces a formula; an empty value of a cell
-    // without a tag removes the cell.
-    void setValue(int col, int row, std::string_view text);
+    // Writing. The value replaces a formula (given back in `replaced`, for
+    // the caller to release); an empty value of a cell without a tag removes
+    // the cell. False when nothing changed (no cell, and an empty value).
+    bool setValue(int col, int row, std::string_view text, std::uint32_t& replaced);
+    void setValue(int col, int row, std::string_view text) {
+        std::uint32_t replaced;
+        setValue(col, row, text, replaced);
+    }
     // The formula replaces a value (the caller releases an old formula).
     void setFormula(int col, int row, std::uint32_t formula);
     // An empty tag removes it.

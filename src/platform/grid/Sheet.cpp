@@ -169,16 +169,17 @@ bool Sheet::setColumnCount(int cols) {
 // --- Content ---------------------------------------------------------------
 
 bool Sheet::storeText(int col, int row, std::string_view value) {
-    CellView cell;
-    const bool stored = m->cells.get(col, row, cell);
-    if (!stored && value.empty())
+    if (m->journal) {
+        CellView cell;
+        const bool stored = m->cells.get(col, row, cell);
+        if (stored ? cell.hasFormula() || cell.valueText() != value : !value.empty())
+            noteCells({col, row, col, row}, true);
+    }
+    std::uint32_t replaced = kNoFormula;
+    if (!m->cells.setValue(col, row, value, replaced))
         return true;
-    const std::uint32_t formula = stored ? cell.formula : kNoFormula;
-    if (!stored || formula != kNoFormula || cell.valueText() != value)
-        noteCells({col, row, col, row}, true);
-    if (formula != kNoFormula)
-        m->engine.release(formula);
-    m->cells.setValue(col, row, value);
+    if (replaced != kNoFormula)
+        m->engine.release(replaced);
     cellsChanged({col, row, col, row});
     m->engine.cellChanged(col, row);
     return true;
@@ -940,7 +941,7 @@ void Sheet::noteCells(const CellRange& area, bool clears) {
 
 // Spans only move with lines and blocks when there are any.
 void Sheet::noteSpans(bool evenWithout) {
-    if ((evenWithout || !m->spans.all().empty()) && keeping(false))
+    if ((evenWithout || m->spans.size() > 0) && keeping(false))
         keep(std::make_unique<SpansEdit>(*this));
 }
 

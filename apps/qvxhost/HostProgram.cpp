@@ -9,6 +9,7 @@
 #include "platform/base/PathText.h"
 #include "platform/host/HostCommandLine.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenScale.h"
 
 #include <cstdio>
 #include <unistd.h>
@@ -42,6 +43,9 @@ std::filesystem::path HostProgram::defaultLibraryFolder() {
 }
 
 bool HostProgram::start(const std::filesystem::path& libraryFolder, bool showMainWindow) {
+    std::string problem;
+    if (!ui::useScreenScaleFromEnvironment(problem) && !problem.empty())
+        std::fprintf(stderr, "qvxhost: %s; pictures and the screen stay unscaled\n", problem.c_str());
     core::setCommandLine(&g_line);
     host::HostCommandLine::instance().setEcho(true);
     std::filesystem::path lib = libraryFolder.empty() ? defaultLibraryFolder() : libraryFolder;

@@ -6,6 +6,8 @@
 //   qvxhost snapshot NAME [ARGS] -o FILE
 //                                    open a launcher's dialog, picture it, cancel it
 // Common options: --library DIR (the library folder), --snapshots DIR.
+// QVX_SCALE=1.5 (1 to 4) shows the windows and their pictures that much
+// larger; the interactive session otherwise follows the display's resolution.
 
 #include "DemoTour.h"
 #include "HostProgram.h"

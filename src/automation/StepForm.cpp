@@ -31,6 +31,7 @@ const Kind kKinds[] = {
     {"INDEX", [](const Word& w) { return isInteger(w) && w.value.get<long long>() >= -1; }},
     {"COUNT", [](const Word& w) { return isInteger(w) && w.value.get<long long>() >= 0; }},
     {"MS", [](const Word& w) { return isInteger(w) && w.value.get<long long>() >= 0; }},
+    {"SCALE", [](const Word& w) { return w.value.is_number() && w.value.get<double>() >= 1 && w.value.get<double>() <= 4; }},
     {"TEXT", isText},
     {"PATH", [](const Word& w) { return isText(w) || isBare(w); }},
     {"NAME", isBare},

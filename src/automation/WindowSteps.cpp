@@ -115,8 +115,11 @@ void snapshot(StepContext& c, const Step& s) {
     std::error_code ec;
     if (p.has_parent_path())
         std::filesystem::create_directories(p.parent_path(), ec);
+    std::optional<double> scale;
+    if (s.words.size() > 1)
+        scale = s.words[1].value.get<double>();
     std::string error;
-    if (!ui::writeSnapshot(*t, p.string(), &error))
+    if (!ui::writeSnapshot(*t, p.string(), &error, scale))
         c.fail(2, s, "cannot write " + p.string() + ": " + error);
 }
 
@@ -126,7 +129,7 @@ const StepDefinition kSteps[] = {
     {StepForm("menu INDEX|cancel"), menu},
     {StepForm("activate TEMPLATE"), activate},
     {StepForm("pick JSON|cancel"), pick},
-    {StepForm("snapshot PATH"), snapshot},
+    {StepForm("snapshot PATH [SCALE]"), snapshot},
 };
 
 } // namespace

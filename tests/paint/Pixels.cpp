@@ -9,7 +9,7 @@ namespace {
 template <typename Test>
 base::Rect boxWhere(const paint::Canvas& canvas, base::Rect area, Test test) {
     if (area.isEmpty())
-        area = {0, 0, canvas.width(), canvas.height()};
+        area = {0, 0, canvas.deviceWidth(), canvas.deviceHeight()};
     base::Rect box;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
@@ -32,7 +32,7 @@ base::Rect boxOf(const paint::Canvas& canvas, base::Color color, base::Rect area
 
 int count(const paint::Canvas& canvas, base::Color color, base::Rect area) {
     if (area.isEmpty())
-        area = {0, 0, canvas.width(), canvas.height()};
+        area = {0, 0, canvas.deviceWidth(), canvas.deviceHeight()};
     int n = 0;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x)

@@ -11,7 +11,7 @@ class Canvas;
 
 namespace painttest {
 
-// The box around every pixel of area (the whole canvas when empty) that
+// The box around every surface pixel of area (the whole canvas when empty) that
 // differs from background; empty when there is none.
 base::Rect inked(const paint::Canvas& canvas, base::Color background, base::Rect area = {});
 // The box around every pixel of that colour.

@@ -6,6 +6,7 @@
 #include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ResourceSet.h"
+#include "platform/ui/ScreenScale.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ private:
 
 bool HostedDialogs::start(const std::string& libraryPath, std::string& error) {
     ui::app().clock().setMode(ui::Clock::Mode::Virtual);
+    // As the host program does: QVX_SCALE=2 measures and pictures at scale 2.
+    if (!ui::useScreenScaleFromEnvironment(error) && !error.empty())
+        return false;
     host::startSession(false);
     if (!m_library.load(libraryPath, &error))
         return false;

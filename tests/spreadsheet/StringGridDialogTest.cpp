@@ -9,6 +9,7 @@
 #include "platform/grid/CellRef.h"
 #include "platform/grid/GridWindow.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Snapshot.h"
 #include "spreadsheet/CDlgStringArray.h"
 
 bool startGridDialog(const Qvx_StringArray& columnHeaders, const Qvx_StringArray& rowHeaders,
@@ -231,6 +232,44 @@ TEST_F(StringGridDialogTest, TheStoredSizeComesBackUnderItsKey) {
     });
     thenPress(ui::id::Cancel);
     EXPECT_FALSE(startGridDialog(headers, {}, rows, true, L"SG_OTHER", L""));
+}
+
+// Sizes are stored in the windows' own pixels whatever the screen's scale:
+// a size the user dragged at scale 2 comes back the same at scale 1 and the
+// other way round, and only the pictures differ.
+TEST_F(StringGridDialogTest, AStoredSizeReadsBackTheSameAtAnotherScale) {
+    auto rows = rowsOf({{L"a", L"1"}});
+    const std::pair<double, double> scales[] = {{2.0, 1.0}, {1.0, 1.5}};
+    for (const auto& pair : scales) {
+        const double dragAt = pair.first, openAt = pair.second;
+        const std::wstring key = L"SG_SCALE_" + std::to_wstring(int(dragAt * 10));
+        base::Size opened;
+        ui::app().setScreenScale(dragAt);
+        thenInDialog([&](CDlgStringArray& d, ui::ScriptedInput& in) {
+            const base::Rect r = d.windowRect();
+            opened = r.size();
+            // The sizing frame's bottom-right corner, dragged as a person does.
+            in.push(ui::synth::drag({r.right - 2, r.bottom - 2}, {r.right + 118, r.bottom + 58}));
+        });
+        thenInDialog([&](CDlgStringArray& d, ui::ScriptedInput&) {
+            EXPECT_EQ(d.windowRect().size(), (base::Size{opened.width + 120, opened.height + 60}));
+            EXPECT_EQ(ui::renderWindow(d).deviceWidth(), base::scaledEdge(opened.width + 120, dragAt));
+        });
+        thenPress(ui::id::Cancel);
+        EXPECT_FALSE(startGridDialog(headers, {}, rows, true, key, L""));
+        base::Rect stored;
+        ASSERT_TRUE(core::DlgSizeStore::instance().getRect(key, stored));
+        EXPECT_EQ(stored.size(), (base::Size{opened.width + 120, opened.height + 60})) << "stored unscaled";
+
+        ui::app().setScreenScale(openAt);
+        thenInDialog([&](CDlgStringArray& d, ui::ScriptedInput&) {
+            EXPECT_EQ(d.windowRect().size(), (base::Size{opened.width + 120, opened.height + 60}))
+                << "dragged at scale " << dragAt << ", opened at " << openAt;
+        });
+        thenPress(ui::id::Cancel);
+        EXPECT_FALSE(startGridDialog(headers, {}, rows, true, key, L""));
+    }
+    ui::app().setScreenScale(1.0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ScreenScale.h"
 #include "platform/ui/ScriptedInput.h"
 #include "platform/ui/Snapshot.h"
 #include "platform/x11/FrontEnd.h"
@@ -57,11 +58,11 @@ bool DemoDialog::onInitDialog() {
     auto* choice = itemAs<ui::ComboBox>(Choice);
     for (const wchar_t* item : {L"First", L"Second", L"Third"})
         choice->addString(item);
-    const base::Rect r = screenRect();
+    const base::Rect r = ui::toScreen(screenRect());
     m_out << "window " << r.left << ' ' << r.top << ' ' << r.width() << ' ' << r.height() << '\n';
     const int ids[] = {Press, Target, Source, Choice, Option, Compare, ui::id::Ok, ui::id::Cancel};
     for (int id : ids) {
-        const base::Point c = ui::synth::centreOf(*item(id));
+        const base::Point c = ui::toScreen(ui::synth::centreOf(*item(id)));
         m_out << "at " << id << ' ' << c.x << ' ' << c.y << '\n';
     }
     m_out.flush();
@@ -112,10 +113,10 @@ void DemoDialog::compareScreen() {
 }
 
 void DemoDialog::reportSamples(const paint::Bitmap& own) {
-    const base::Rect r = screenRect();
+    const base::Rect r = ui::toScreen(screenRect());
     std::vector<base::Point> points{{r.width() / 2, 10}};
     for (int id : {Press, Target, Choice})
-        points.push_back(ui::synth::centreOf(*item(id)) - r.topLeft());
+        points.push_back(ui::toScreen(ui::synth::centreOf(*item(id))) - r.topLeft());
     for (const base::Point p : points) {
         const base::Color c = own.pixel(p.x, p.y);
         char hex[8];

@@ -78,16 +78,21 @@ headless=$(env -u DISPLAY timeout 20 "$demo" 2>/dev/null) || fail "the demo fail
 [ "$headless" = "no display: running headless" ] || fail "without a display the demo said '$headless'"
 pass "headless without DISPLAY"
 
-# Xvfb chooses a free display number and tells it through descriptor 3.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -br -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 200; i++)); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
+# Starts Xvfb with a screen of $1 pixels and makes it the display. Xvfb
+# chooses a free display number and tells it through descriptor 3.
+start_xvfb() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -br -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for ((i = 0; i < 200; i++)); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start at $1"; }
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || fail "Xvfb gave no display number"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+start_xvfb 1920x1080
 # The keyboard gets an o-umlaut key, as a layout with one has: typing it then
 # needs no change of the key map while the demo reads keys.
 timeout 10 "$probe" bind odiaeresis || fail "x11probe could not add a key"
@@ -192,4 +197,29 @@ status=$?
 demo_pid=
 [ "$status" -eq 0 ] || fail "the demo exited with $status"
 pass "Escape cancels and the demo ends"
+
+# At scale 2 the X window is twice the dialog's size, a click lands on the
+# control under it and the screen shows the window system's scaled picture.
+# The window system's screen of 1920 by 1080 is a 4K screen at scale 2.
+unscaled_w=$ww
+unscaled_h=$wh
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+start_xvfb 3840x2160
+QVX_SCALE=2 "$demo" >"$work/out" 2>"$work/err" &
+demo_pid=$!
+wait_line "ready X11 demo" 20
+read -r wx wy ww wh <<<"$(awk '$1 == "window" { print $2, $3, $4, $5 }' "$work/out")"
+[ "$ww $wh" = "$((2 * unscaled_w)) $((2 * unscaled_h))" ] || fail "at scale 2 the dialog is $ww x $wh, unscaled $unscaled_w x $unscaled_h"
+geometry=$(timeout 10 xdotool search --name "^X11 demo$" getwindowgeometry --shell | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' ')
+[ "$geometry" = "X=$wx Y=$wy WIDTH=$ww HEIGHT=$wh " ] || fail "X window geometry '$geometry' at scale 2, dialog at $wx $wy $ww $wh"
+click 1001
+wait_line "clicked 1001"
+click 1006
+wait_line "screen matches" 20
+keys Escape
+wait_line "result 2"
+wait "$demo_pid"
+demo_pid=
+pass "scale 2: size, clicks and picture"
 echo "all X11 front end checks passed"

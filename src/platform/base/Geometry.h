@@ -3,6 +3,7 @@
 // rectangles with exclusive right and bottom edges, as desktop windows use them.
 
 #include <algorithm>
+#include <cmath>
 
 namespace base {
 
@@ -58,5 +59,16 @@ struct Rect {
     bool intersects(const Rect& o) const { return !intersect(o).isEmpty(); }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// Pixels at a scale (pixels of a picture or screen per pixel of the
+// windows): an edge falls on the nearest edge of the scaled pixels, and a
+// scaled pixel belongs to the window pixel it lies in, the one whose scaled
+// edges hold it.
+inline int scaledEdge(int edge, double scale) {
+    return scale == 1.0 ? edge : int(std::floor(edge * scale + 0.5));
+}
+inline int unscaledPixel(int pixel, double scale) {
+    return scale == 1.0 ? pixel : int(std::ceil((pixel + 0.5) / scale - 1e-9)) - 1;
+}
 
 } // namespace base

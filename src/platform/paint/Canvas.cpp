@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 #include <pango/pangocairo.h>
@@ -19,6 +20,9 @@ namespace paint {
 namespace {
 
 int clampSide(int side) { return std::clamp(side, 1, Bitmap::kMaxDimension); }
+
+double clampScale(double scale) { return std::isfinite(scale) ? std::clamp(scale, 1.0, Canvas::kMaxScale) : 1.0; }
+
 
 cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
     auto* out = static_cast<std::vector<unsigned char>*>(closure);
@@ -81,13 +85,17 @@ private:
 
 } // namespace
 
-Canvas::Canvas(int width, int height, base::Color background)
-    : m_width(clampSide(width)), m_height(clampSide(height)),
-      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_width, m_height)),
-      m_cairo(cairo_create(m_surface)) {
+Canvas::Canvas(int width, int height, base::Color background, double scale)
+    : m_scale(clampScale(scale)) {
+    m_deviceWidth = clampSide(base::scaledEdge(std::max(width, 1), m_scale));
+    m_deviceHeight = clampSide(base::scaledEdge(std::max(height, 1), m_scale));
+    m_width = std::max(1, int(m_deviceWidth / m_scale));
+    m_height = std::max(1, int(m_deviceHeight / m_scale));
+    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, m_deviceWidth, m_deviceHeight);
+    m_cairo = cairo_create(m_surface);
     cairo_set_antialias(m_cairo, CAIRO_ANTIALIAS_NONE);
-    m_clips.push_back({0, 0, m_width, m_height});
-    fillRect({0, 0, m_width, m_height}, background);
+    m_clips.push_back({0, 0, m_deviceWidth, m_deviceHeight});
+    fillRect({0, 0, m_width + 1, m_height + 1}, background); // the whole surface, its last pixels too
 }
 
 Canvas::~Canvas() {
@@ -104,6 +112,9 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
         return *this;
     std::swap(m_width, other.m_width);
     std::swap(m_height, other.m_height);
+    std::swap(m_scale, other.m_scale);
+    std::swap(m_deviceWidth, other.m_deviceWidth);
+    std::swap(m_deviceHeight, other.m_deviceHeight);
     std::swap(m_surface, other.m_surface);
     std::swap(m_cairo, other.m_cairo);
     std::swap(m_pixelsTouched, other.m_pixelsTouched);
@@ -126,6 +137,20 @@ void Canvas::pushClip(const base::Rect& rect) {
 void Canvas::popClip() {
     if (m_clips.size() > 1)
         m_clips.pop_back();
+}
+
+int Canvas::toDevice(int units) const { return base::scaledEdge(units, m_scale); }
+
+base::Rect Canvas::toDevice(const base::Rect& rect) const {
+    const base::Rect r = rect.offset(origin());
+    return {toDevice(r.left), toDevice(r.top), toDevice(r.right), toDevice(r.bottom)};
+}
+
+base::Rect Canvas::clipRect() const {
+    const base::Rect& c = m_clips.back();
+    const base::Rect units{int(std::floor(c.left / m_scale)), int(std::floor(c.top / m_scale)),
+                           int(std::ceil(c.right / m_scale)), int(std::ceil(c.bottom / m_scale))};
+    return units.offset(-origin().x, -origin().y);
 }
 
 void Canvas::flush() const { cairo_surface_flush(m_surface); }
@@ -158,10 +183,13 @@ void Canvas::fillChecker(const base::Rect& rect, base::Color first, base::Color 
     const PixelView view = pixels();
     const base::Rect r = toDevice(rect).intersect(view.clip);
     const std::uint32_t values[2] = {packArgb(first), packArgb(second)};
+    // The pattern is one of units, so that a scaled picture shows it enlarged.
+    auto unit = [this](int device) { return base::unscaledPixel(device, m_scale); };
     for (int y = r.top; y < r.bottom; ++y) {
         std::uint32_t* row = view.row(y);
+        const int uy = unit(y);
         for (int x = r.left; x < r.right; ++x)
-            row[x] = values[(x + y) & 1];
+            row[x] = values[(unit(x) + uy) & 1];
     }
 }
 
@@ -176,6 +204,10 @@ void Canvas::frameRect(const base::Rect& rect, base::Color color, int thickness)
 }
 
 void Canvas::setPixel(base::Point at, base::Color color) {
+    if (m_scale != 1.0) {
+        fillRect({at.x, at.y, at.x + 1, at.y + 1}, color);
+        return;
+    }
     const PixelView view = pixels();
     const base::Point p = at + origin();
     if (view.clip.contains(p))
@@ -185,6 +217,10 @@ void Canvas::setPixel(base::Point at, base::Color color) {
 void Canvas::line(base::Point from, base::Point to, base::Color color, LineStyle style) {
     if (from.x == to.x || from.y == to.y) {
         straightLine(from, to, color, style);
+        return;
+    }
+    if (m_scale != 1.0) {
+        diagonalLine(from, to, color, style);
         return;
     }
     const PixelView view = pixels();
@@ -209,9 +245,44 @@ void Canvas::line(base::Point from, base::Point to, base::Color color, LineStyle
     }
 }
 
+// A scaled diagonal line: smoothed, a unit wide, its end point left out.
+void Canvas::diagonalLine(base::Point from, base::Point to, base::Color color, LineStyle style) {
+    const double length = std::hypot(double(to.x - from.x), double(to.y - from.y));
+    const double dx = (to.x - from.x) / length, dy = (to.y - from.y) / length;
+    cairo_t* cr = cairoInUnits();
+    cairo_set_source_rgb(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+    cairo_set_line_width(cr, 1.0);
+    if (style == LineStyle::Dotted) {
+        const double dash = 1.0;
+        cairo_set_dash(cr, &dash, 1, 0);
+    }
+    cairo_move_to(cr, from.x + 0.5, from.y + 0.5);
+    cairo_line_to(cr, to.x + 0.5 - dx, to.y + 0.5 - dy);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // A horizontal or vertical line: only its part inside the clip is walked,
 // so that far-away end points cost nothing.
 void Canvas::straightLine(base::Point from, base::Point to, base::Color color, LineStyle style) {
+    if (m_scale != 1.0) {
+        // Each unit of the line is a block of the surface; a solid line is one.
+        const bool horizontal = from.y == to.y;
+        const int step = (horizontal ? to.x >= from.x : to.y >= from.y) ? 1 : -1;
+        const int first = horizontal ? (step > 0 ? from.x : to.x + 1) : (step > 0 ? from.y : to.y + 1);
+        const int last = horizontal ? (step > 0 ? to.x : from.x + 1) : (step > 0 ? to.y : from.y + 1);
+        const int start = horizontal ? from.x : from.y;
+        for (int pos = first; pos < last; ++pos) {
+            if (style == LineStyle::Dotted && (pos - start) % 2 != 0)
+                continue;
+            const int end = style == LineStyle::Solid ? last : pos + 1;
+            fillRect(horizontal ? base::Rect{pos, from.y, end, from.y + 1} : base::Rect{from.x, pos, from.x + 1, end},
+                     color);
+            if (style == LineStyle::Solid)
+                break;
+        }
+        return;
+    }
     const PixelView view = pixels();
     const base::Point a = from + origin();
     const base::Point b = to + origin();
@@ -238,6 +309,30 @@ void Canvas::straightLine(base::Point from, base::Point to, base::Color color, L
 void Canvas::focusRect(const base::Rect& rect) {
     if (rect.isEmpty())
         return;
+    if (m_scale != 1.0) {
+        // The dots are units of the outline: a block of the surface each.
+        const base::Rect r = rect;
+        auto dot = [&](int x, int y) {
+            if (((x + y + origin().x + origin().y) & 1) != 0)
+                return;
+            const PixelView view = pixels();
+            const base::Rect d = toDevice(base::Rect{x, y, x + 1, y + 1}).intersect(view.clip);
+            for (int py = d.top; py < d.bottom; ++py)
+                for (int px = d.left; px < d.right; ++px)
+                    view.row(py)[px] ^= kRgbMask;
+        };
+        for (int x = r.left; x < r.right; ++x) {
+            dot(x, r.top);
+            if (r.bottom - 1 > r.top)
+                dot(x, r.bottom - 1);
+        }
+        for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+            dot(r.left, y);
+            if (r.right - 1 > r.left)
+                dot(r.right - 1, y);
+        }
+        return;
+    }
     const PixelView view = pixels();
     const base::Rect r = toDevice(rect);
     const base::Rect c = view.clip;
@@ -275,13 +370,16 @@ void Canvas::drawText(const base::Rect& rect, std::wstring_view text, const Font
     // Pango aligns each wrapped line inside the box itself.
     if (wrap)
         at.x = rect.left;
-    const base::Point device = at + origin();
+    const base::Point inUnits = at + origin();
     cairo_t* cr = cairo();
     cairo_save(cr);
     cairo_rectangle(cr, clip.left, clip.top, clip.width(), clip.height());
     cairo_clip(cr);
+    // Laid out in units; a scaled canvas draws the glyphs at its own
+    // resolution, so that large text is smooth, not enlarged pixels.
+    cairo_scale(cr, m_scale, m_scale);
     cairo_set_source_rgb(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0);
-    cairo_move_to(cr, device.x, device.y + laid.yShift);
+    cairo_move_to(cr, inUnits.x, inUnits.y + laid.yShift);
     pango_cairo_show_layout(cr, laid.layout);
     cairo_restore(cr);
     std::vector<base::Rect> underlines;
@@ -300,20 +398,76 @@ void Canvas::drawBitmap(base::Point at, const Bitmap& bitmap, Rop rop, const Blt
     drawBitmap(at, bitmap, bitmap.rect(), rop, colors);
 }
 
+// Pictures keep their pixels: on a scaled canvas every pixel becomes the
+// block of the surface that its unit covers.
+Bitmap Canvas::onSurface(const Bitmap& bitmap, const base::Rect& srcRect, base::Point at) const {
+    const base::Rect part = srcRect.intersect(bitmap.rect());
+    const base::Rect target = toDevice(base::Rect::fromSize(at.x, at.y, part.width(), part.height()));
+    Bitmap out = bitmap.isMono() ? Bitmap::mono(target.width(), target.height())
+                                 : Bitmap::color(target.width(), target.height());
+    if (out.isNull() || part.isEmpty())
+        return {};
+    // The source column of every target column, worked out once.
+    std::vector<int> columns(std::size_t(out.width()));
+    for (int x = 0; x < out.width(); ++x)
+        columns[std::size_t(x)] = part.left + std::min(part.width() - 1, int(std::int64_t(x) * part.width() / out.width()));
+    int previous = -1;
+    for (int y = 0; y < out.height(); ++y) {
+        const int sy = part.top + std::min(part.height() - 1, int(std::int64_t(y) * part.height() / out.height()));
+        if (sy == previous) {
+            // A source row repeated: the row above again.
+            if (bitmap.isMono())
+                std::copy_n(out.monoRow(y - 1), out.width(), out.monoRow(y));
+            else
+                std::copy_n(out.colorRow(y - 1), out.width(), out.colorRow(y));
+            continue;
+        }
+        previous = sy;
+        if (bitmap.isMono())
+            for (int x = 0; x < out.width(); ++x)
+                out.monoRow(y)[x] = bitmap.monoRow(sy)[columns[std::size_t(x)]];
+        else
+            for (int x = 0; x < out.width(); ++x)
+                out.colorRow(y)[x] = bitmap.colorRow(sy)[columns[std::size_t(x)]];
+    }
+    return out;
+}
+
 void Canvas::drawBitmap(base::Point at, const Bitmap& bitmap, const base::Rect& srcRect, Rop rop,
                         const BltColors& colors) {
-    if (!bitmap.isNull())
+    if (bitmap.isNull())
+        return;
+    if (m_scale == 1.0) {
         blt(pixels(), at + origin(), bitmap, srcRect, rop, colors);
+        return;
+    }
+    const Bitmap big = onSurface(bitmap, srcRect, at);
+    if (!big.isNull())
+        blt(pixels(), toDevice(at + origin()), big, big.rect(), rop, colors);
 }
 
 void Canvas::drawTransparent(base::Point at, const Bitmap& bitmap, base::Color transparent) {
-    if (!bitmap.isNull())
+    if (bitmap.isNull())
+        return;
+    if (m_scale == 1.0) {
         paint::drawTransparent(pixels(), at + origin(), bitmap, bitmap.rect(), transparent);
+        return;
+    }
+    const Bitmap big = onSurface(bitmap, bitmap.rect(), at);
+    if (!big.isNull())
+        paint::drawTransparent(pixels(), toDevice(at + origin()), big, big.rect(), transparent);
 }
 
 void Canvas::drawImage(base::Point at, const Bitmap& bitmap) {
-    if (!bitmap.isNull())
+    if (bitmap.isNull())
+        return;
+    if (m_scale == 1.0) {
         alphaBlend(pixels(), at + origin(), bitmap, bitmap.rect());
+        return;
+    }
+    const Bitmap big = onSurface(bitmap, bitmap.rect(), at);
+    if (!big.isNull())
+        alphaBlend(pixels(), toDevice(at + origin()), big, big.rect());
 }
 
 void Canvas::drawImageFitted(const base::Rect& rect, const Bitmap& bitmap) {
@@ -325,8 +479,67 @@ void Canvas::drawImageFitted(const base::Rect& rect, const Bitmap& bitmap) {
     drawImage(at, size == bitmap.size() ? bitmap : scaleBitmap(bitmap, size));
 }
 
+// --- Smoothed outlines ----------------------------------------------------------------
+
+cairo_t* Canvas::cairoInUnits() {
+    cairo_t* cr = cairo();
+    cairo_save(cr);
+    const base::Rect& clip = m_clips.back();
+    cairo_rectangle(cr, clip.left, clip.top, clip.width(), clip.height());
+    cairo_clip(cr);
+    cairo_scale(cr, m_scale, m_scale);
+    cairo_translate(cr, origin().x, origin().y);
+    cairo_set_antialias(cr, smooth() ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    return cr;
+}
+
+void Canvas::fillPolygon(std::initializer_list<PointF> points, base::Color color) {
+    if (points.size() < 3)
+        return;
+    cairo_t* cr = cairoInUnits();
+    cairo_set_source_rgb(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+    cairo_move_to(cr, points.begin()->x, points.begin()->y);
+    for (auto p = points.begin() + 1; p != points.end(); ++p)
+        cairo_line_to(cr, p->x, p->y);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Canvas::fillDisc(PointF centre, double radius, base::Color color, DiscPart part) {
+    cairo_t* cr = cairoInUnits();
+    if (part != DiscPart::Whole) {
+        // The half on one side of the diagonal through the centre.
+        const double r = radius + 1;
+        const double sign = part == DiscPart::TopLeft ? -1 : 1;
+        cairo_move_to(cr, centre.x - r, centre.y + r);
+        cairo_line_to(cr, centre.x + r, centre.y - r);
+        cairo_line_to(cr, centre.x + sign * r, centre.y + sign * r);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+    }
+    cairo_set_source_rgb(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+    cairo_arc(cr, centre.x, centre.y, radius, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Canvas::strokeLine(std::initializer_list<PointF> points, double width, base::Color color) {
+    if (points.size() < 2)
+        return;
+    cairo_t* cr = cairoInUnits();
+    cairo_set_source_rgb(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_move_to(cr, points.begin()->x, points.begin()->y);
+    for (auto p = points.begin() + 1; p != points.end(); ++p)
+        cairo_line_to(cr, p->x, p->y);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 base::Color Canvas::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+    if (x < 0 || y < 0 || x >= m_deviceWidth || y >= m_deviceHeight)
         return {};
     flush();
     const auto* data = cairo_image_surface_get_data(m_surface);
@@ -336,12 +549,12 @@ base::Color Canvas::pixel(int x, int y) const {
 
 Bitmap Canvas::snapshot() const {
     flush();
-    Bitmap out = Bitmap::color(m_width, m_height);
+    Bitmap out = Bitmap::color(m_deviceWidth, m_deviceHeight);
     const auto* data = cairo_image_surface_get_data(m_surface);
     const int stride = cairo_image_surface_get_stride(m_surface);
-    for (int y = 0; y < m_height; ++y) {
+    for (int y = 0; y < m_deviceHeight; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        std::transform(row, row + m_width, out.colorRow(y),
+        std::transform(row, row + m_deviceWidth, out.colorRow(y),
                        [](std::uint32_t p) { return p | kOpaque; });
     }
     return out;

@@ -42,6 +42,26 @@ void drawShape(Canvas& canvas, base::Point at, const std::array<std::string_view
     }
 }
 
+// The same triangle as an outline, for a canvas that draws shapes smoothed.
+void fillTriangleOutline(Canvas& canvas, int x0, int y0, int height, int base, ArrowDirection direction,
+                         base::Color color) {
+    const double h = height, b = base, x = x0, y = y0;
+    switch (direction) {
+    case ArrowDirection::Down:
+        canvas.fillPolygon({{x, y}, {x + b, y}, {x + b / 2, y + h}}, color);
+        break;
+    case ArrowDirection::Up:
+        canvas.fillPolygon({{x + b / 2, y}, {x + b, y + h}, {x, y + h}}, color);
+        break;
+    case ArrowDirection::Right:
+        canvas.fillPolygon({{x, y}, {x + h, y + b / 2}, {x, y + b}}, color);
+        break;
+    case ArrowDirection::Left:
+        canvas.fillPolygon({{x + h, y}, {x + h, y + b}, {x, y + b / 2}}, color);
+        break;
+    }
+}
+
 void drawTriangle(Canvas& canvas, const base::Rect& box, ArrowDirection direction,
                   base::Color color) {
     const int height = std::max(2, (std::min(box.width(), box.height()) + 1) / 4);
@@ -51,6 +71,10 @@ void drawTriangle(Canvas& canvas, const base::Rect& box, ArrowDirection directio
     const int across = vertical ? height : base;
     const int x0 = box.left + (box.width() - along) / 2;
     const int y0 = box.top + (box.height() - across) / 2;
+    if (canvas.smooth()) {
+        fillTriangleOutline(canvas, x0, y0, height, base, direction, color);
+        return;
+    }
     for (int i = 0; i < height; ++i) {
         // Row i counted from the triangle's wide side.
         const bool pointsForward = direction == ArrowDirection::Down || direction == ArrowDirection::Right;
@@ -75,11 +99,27 @@ void drawArrow(Canvas& canvas, const base::Rect& box, ArrowDirection direction, 
 }
 
 void drawCheckMark(Canvas& canvas, base::Point at, base::Color color) {
+    if (canvas.smooth()) {
+        const double x = at.x, y = at.y;
+        canvas.strokeLine({{x, y + 3.0}, {x + 2.5, y + 5.5}, {x + 7.0, y + 1.0}}, 2.2, color);
+        return;
+    }
     drawShape(canvas, at, kCheckMark, color);
 }
 
 void drawRadioGlyph(Canvas& canvas, base::Point at, base::Color interior, bool checked,
                     base::Color dot) {
+    if (canvas.smooth()) {
+        const PointF centre{at.x + 6.0, at.y + 6.0};
+        canvas.fillDisc(centre, 6, sysColor(SysColor::BtnShadow), DiscPart::TopLeft);
+        canvas.fillDisc(centre, 6, sysColor(SysColor::BtnHighlight), DiscPart::BottomRight);
+        canvas.fillDisc(centre, 5, sysColor(SysColor::DkShadow3D), DiscPart::TopLeft);
+        canvas.fillDisc(centre, 5, sysColor(SysColor::Light3D), DiscPart::BottomRight);
+        canvas.fillDisc(centre, 4, interior);
+        if (checked)
+            canvas.fillDisc(centre, 2, dot);
+        return;
+    }
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
             const char part = kRadio[std::size_t(y)][std::size_t(x)];
@@ -102,10 +142,20 @@ void drawRadioGlyph(Canvas& canvas, base::Point at, base::Color interior, bool c
 }
 
 void drawCloseCross(Canvas& canvas, base::Point at, base::Color color) {
+    if (canvas.smooth()) {
+        const double x = at.x, y = at.y;
+        canvas.strokeLine({{x + 0.5, y + 0.2}, {x + 7.5, y + 6.8}}, 1.8, color);
+        canvas.strokeLine({{x + 7.5, y + 0.2}, {x + 0.5, y + 6.8}}, 1.8, color);
+        return;
+    }
     drawShape(canvas, at, kCross, color);
 }
 
 void drawMenuBullet(Canvas& canvas, base::Point at, base::Color color) {
+    if (canvas.smooth()) {
+        canvas.fillDisc({at.x + 2.5, at.y + 2.5}, 2.5, color);
+        return;
+    }
     drawShape(canvas, at, kBullet, color);
 }
 

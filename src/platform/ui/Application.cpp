@@ -3,10 +3,12 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/KeyTranslation.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScreenScale.h"
 #include "platform/ui/Metrics.h"
 #include "platform/ui/TooltipTracker.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -338,6 +340,18 @@ void Application::windowDestroyed(Window& window) {
     }
     if (m_mainWindow == window.handle())
         m_mainWindow = {};
+}
+
+void Application::setScreenScale(double scale) {
+    scale = std::isfinite(scale) ? std::clamp(scale, kMinScreenScale, kMaxScreenScale) : kMinScreenScale;
+    if (scale == m_screenScale)
+        return;
+    m_screenScale = scale;
+    for (Window* top : topLevelWindows()) {
+        top->invalidate();
+        if (onTopLevelChanged)
+            onTopLevelChanged(*top);
+    }
 }
 
 void Application::setMainWindow(Window* window) { m_mainWindow = window ? window->handle() : WindowHandle{}; }

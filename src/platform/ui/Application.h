@@ -78,6 +78,11 @@ public:
     // skipped, transparent ones let the point through.
     Window* windowFromPoint(Point screenPos, HitArea* area = nullptr) const;
 
+    // Screen pixels per window pixel (ScreenScale.h); 1 until set. A new
+    // scale repaints every window.
+    double screenScale() const { return m_screenScale; }
+    void setScreenScale(double scale);
+
     // The main window of the session, owner of dialogs without a parent.
     Window* mainWindow() const { return m_mainWindow.get(); }
     void setMainWindow(Window* window);
@@ -152,6 +157,7 @@ private:
     Cursor m_cursor = Cursor::Arrow;
     Modifiers m_keyState;
     int m_modalDepth = 0;
+    double m_screenScale = 1.0;
     // Non-client drag in progress (moving or sizing a top-level window).
     struct FrameDrag {
         WindowHandle window;

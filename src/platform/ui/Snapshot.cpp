@@ -5,10 +5,10 @@
 
 namespace ui {
 
-paint::Canvas renderWindow(Window& window) {
+paint::Canvas renderWindow(Window& window, std::optional<double> scale) {
     Rect own = window.screenRect();
     paint::Canvas canvas(std::max(1, own.width()), std::max(1, own.height()),
-                         paint::sysColor(paint::SysColor::BtnFace));
+                         paint::sysColor(paint::SysColor::BtnFace), scale.value_or(app().screenScale()));
     window.paintTree(canvas);
     // Popups lie in front of everything; paint those over this window, back first.
     auto tops = app().topLevelWindows();
@@ -26,8 +26,8 @@ paint::Canvas renderWindow(Window& window) {
     return canvas;
 }
 
-bool writeSnapshot(Window& window, const std::string& path, std::string* error) {
-    return renderWindow(window).writePng(path, error);
+bool writeSnapshot(Window& window, const std::string& path, std::string* error, std::optional<double> scale) {
+    return renderWindow(window, scale).writePng(path, error);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 namespace x11 {
 
@@ -69,6 +70,22 @@ Connection::~Connection() {
 
 int Connection::fd() const {
     return ConnectionNumber(m_display);
+}
+
+double Connection::dpi() const {
+    // The resource database is lines of "name:\tvalue".
+    if (const char* resources = XResourceManagerString(m_display)) {
+        std::istringstream lines(resources);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Xft.dpi:", 0) != 0)
+                continue;
+            const double dpi = std::strtod(line.c_str() + 8, nullptr);
+            if (dpi > 0)
+                return dpi;
+        }
+    }
+    const int millimetres = DisplayWidthMM(m_display, m_screen);
+    return millimetres > 0 ? DisplayWidth(m_display, m_screen) * 25.4 / millimetres : 96.0;
 }
 
 long Connection::maxChunkBytes() const {

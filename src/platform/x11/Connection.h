@@ -44,6 +44,10 @@ public:
     int screen() const { return m_screen; }
     XID root() const { return m_root; }
     Atom atom(AtomName name) const { return m_atoms[static_cast<int>(name)]; }
+    // The display's resolution in dots per inch: the desktop's choice
+    // (Xft.dpi) when it made one, else the screen's size in pixels and in
+    // millimetres.
+    double dpi() const;
     // The largest property chunk the front end puts in one request, in bytes.
     long maxChunkBytes() const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/ScreenScale.h"
 #include "platform/x11/ClipboardBridge.h"
 #include "platform/x11/Connection.h"
 #include "platform/x11/InputTranslator.h"
@@ -47,6 +48,9 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::install() {
     ui::Application& a = ui::app();
+    std::string problem;
+    if (!ui::useScreenScaleFromEnvironment(problem) && problem.empty())
+        a.setScreenScale(ui::screenScaleForDpi(m_connection->dpi()));
     a.clock().setMode(ui::Clock::Mode::Real);
     a.setInputSource(this);
     a.clipboard().setProvider(m_clipboard->provider());
@@ -95,9 +99,9 @@ ui::InputSource::Result FrontEnd::next(std::optional<std::int64_t> deadlineMs) {
     }
 }
 
-paint::Bitmap FrontEnd::screenPicture(const base::Rect& screenRect) {
+paint::Bitmap FrontEnd::screenPicture(const base::Rect& windowRect) {
     m_mirrors->sync();
-    return m_mirrors->blitter().get(screenRect);
+    return m_mirrors->blitter().get(ui::toScreen(windowRect));
 }
 
 void FrontEnd::handle(XEvent& event) {

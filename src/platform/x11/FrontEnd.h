@@ -34,7 +34,8 @@ public:
     ~FrontEnd() override;
 
     // Becomes the window system's input source and clipboard, with the clock
-    // in real time; the destructor undoes this.
+    // in real time, and sets the screen's scale from the display's resolution
+    // unless QVX_SCALE gives one; the destructor undoes all but the scale.
     void install();
 
     // The next input. Once the input that came is handled, the X windows
@@ -42,10 +43,11 @@ public:
     // the deadline (platform clock time) passes.
     Result next(std::optional<std::int64_t> deadlineMs) override;
 
-    // What the screen shows in a rectangle of screen coordinates, after the
+    // What the screen shows in a rectangle of window coordinates (its screen
+    // pixels at the screen's scale), after the
     // windows were brought up to date: the proof that the X windows show
     // what the window system painted.
-    paint::Bitmap screenPicture(const base::Rect& screenRect);
+    paint::Bitmap screenPicture(const base::Rect& windowRect);
 
 private:
     FrontEnd(std::unique_ptr<Connection> connection, std::ostream& out);

@@ -1,6 +1,7 @@
 #include "platform/x11/InputTranslator.h"
 
 #include "platform/base/Text.h"
+#include "platform/ui/ScreenScale.h"
 #include "platform/ui/Window.h"
 #include "platform/x11/Connection.h"
 #include "platform/x11/KeyMapping.h"
@@ -85,8 +86,9 @@ std::optional<base::Point> InputTranslator::screenPos(XID window, int x, int y) 
     ui::Window* w = m_mirrors.windowOf(window);
     if (!w)
         return std::nullopt;
-    const base::Point origin = w->screenRect().topLeft();
-    return base::Point{origin.x + x, origin.y + y};
+    // The X window's pixels are the screen's: a point belongs to the window
+    // pixel it lies in.
+    return ui::fromScreen(ui::toScreen(w->screenRect().topLeft()) + base::Point{x, y});
 }
 
 bool InputTranslator::translate(XEvent& e, std::vector<ui::InputEvent>& out) {

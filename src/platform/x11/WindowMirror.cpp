@@ -1,6 +1,7 @@
 #include "platform/x11/WindowMirror.h"
 
 #include "platform/base/Text.h"
+#include "platform/ui/ScreenScale.h"
 #include "platform/ui/Snapshot.h"
 #include "platform/x11/Blitter.h"
 #include "platform/x11/Connection.h"
@@ -31,13 +32,14 @@ int extent(int size) {
     return std::max(1, size);
 }
 
+
 } // namespace
 
 WindowMirror::WindowMirror(Connection& connection, ui::Window& window, XID transientFor)
     : m_connection(connection), m_handle(window.handle()) {
     ::Display* d = connection.display();
     m_popup = (window.exStyle() & ui::wsx::NoActivate) != 0;
-    m_rect = window.screenRect();
+    m_rect = ui::toScreen(window.screenRect());
     XSetWindowAttributes a{};
     a.override_redirect = m_popup;
     a.event_mask = kEventMask;
@@ -125,7 +127,7 @@ bool WindowMirror::follow(ui::Window& window) {
         setTitle(window.text());
     if (window.icon() != m_icon && !m_popup)
         setIcon(window.icon());
-    const base::Rect rect = window.screenRect();
+    const base::Rect rect = ui::toScreen(window.screenRect());
     const bool shown = window.isVisible();
     const bool moved = rect != m_rect;
     if (moved)

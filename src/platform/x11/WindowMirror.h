@@ -1,6 +1,6 @@
 #pragma once
 // One X window that shows one top-level window of the window system at the
-// same place and size. The window system paints its own caption and frame,
+// same place and size (at the screen's scale, in screen pixels). The window system paints its own caption and frame,
 // so the X window has no decoration: popups (dropped lists, menus, tooltips)
 // are override-redirect, other windows ask the window manager for none.
 
@@ -26,7 +26,8 @@ public:
     XID xWindow() const { return m_window; }
     ui::WindowHandle handle() const { return m_handle; }
     bool isPopup() const { return m_popup; }
-    // Where the window is on screen and whether it is shown, as last followed.
+    // Where the window is on screen (screen pixels) and whether it is shown,
+    // as last followed.
     base::Rect rect() const { return m_rect; }
     bool isShown() const { return m_shown; }
 

@@ -206,6 +206,9 @@ unscaled_h=$wh
 kill "$xvfb_pid" 2>/dev/null
 wait "$xvfb_pid" 2>/dev/null
 start_xvfb 3840x2160
+# Emptied here, not by the redirection: the background process may start
+# after the first wait reads the previous run's lines.
+: >"$work/out"
 QVX_SCALE=2 "$demo" >"$work/out" 2>"$work/err" &
 demo_pid=$!
 wait_line "ready X11 demo" 20

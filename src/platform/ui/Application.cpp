@@ -3,8 +3,8 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/KeyTranslation.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/ScreenScale.h"
 #include "platform/ui/Metrics.h"
+#include "platform/ui/ScreenScale.h"
 #include "platform/ui/TooltipTracker.h"
 
 #include <algorithm>

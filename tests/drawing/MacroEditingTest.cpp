@@ -5,6 +5,8 @@
 #include "DrawingFixture.h"
 
 #include "core/DrawingLink.h"
+#include "core/Files.h"
+#include "core/Qvx_Settings.h"
 #include "core/drawing/MacroEditing.h"
 #include "core/drawing/MacroInstance.h"
 #include "platform/base/Text.h"
@@ -50,6 +52,15 @@ TEST_F(MacroEditingTest, TheRecordDescribesTheCurrentModule) {
     Qvx_StringArray names;
     ASSERT_TRUE(MacroGetModules(&data, names));
     EXPECT_EQ(names, data.modules);
+}
+
+TEST_F(MacroEditingTest, EnumerationPicturesAreTheInstallationsFiles) {
+    EditConstrData plate;
+    ASSERT_TRUE(core::editorRecordOf(AcDbObjectId(101), plate));
+    ASSERT_EQ(plate.enumBitmaps[1].length(), 3);
+    EXPECT_EQ(plate.enumBitmaps[1][0], gSettings.qvxDir() + L"icons\\Parallel.bmp");
+    EXPECT_TRUE(core::fileOrFolderExists(plate.enumBitmaps[1][0]));
+    EXPECT_EQ(plate.enumBitmaps[1][2], L"%radioBreak%");
 }
 
 TEST_F(MacroEditingTest, ModulesAreChosenRenamedAddedAndRemoved) {

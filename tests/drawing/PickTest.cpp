@@ -144,7 +144,7 @@ TEST_F(PickTest, ASectionPointComesBackInTheSectionsOwnCoordinates) {
         in.push(ui::AppInput{"pick", p.dump()});
     });
     const std::size_t before = drawing().objects().size();
-    core::Vec2 point;
+    AcGeVector2d point;
     ASSERT_TRUE(UserChooseSectionPoint(L"HEA-200", 0, point));
     EXPECT_EQ(shown, before + 1);
     EXPECT_EQ(drawing().objects().size(), before);

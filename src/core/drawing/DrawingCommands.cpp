@@ -127,7 +127,7 @@ bool UserSelectPlane(AcDbObjectId& id, Qvx_String& coordRef) {
     return true;
 }
 
-bool UserChooseSectionPoint(const Qvx_String& profileName, double angle, Vec2& point) {
+bool UserChooseSectionPoint(const Qvx_String& profileName, double angle, AcGeVector2d& point) {
     Drawing& d = drawing();
     const SectionSize size = sectionSize(profileName.str());
     const Vec2 centre = centreOfTemporaries();
@@ -143,7 +143,8 @@ bool UserChooseSectionPoint(const Qvx_String& profileName, double angle, Vec2& p
     d.erase(shown);
     if (!answer)
         return false;
-    point = (*answer->point - centre).rotated(-angle);
+    const Vec2 onSection = (*answer->point - centre).rotated(-angle);
+    point = {onSection.x, onSection.y};
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/Qvx_StringArray.h"
 #include "core/drawing/PlanGeometry.h"
 #include "platform/host/AcArray.h"
+#include "platform/host/AcGe.h"
 
 bool HighlightObject(const AcDbObjectId& id);
 bool UnHighlightObject(const AcDbObjectId& id);
@@ -32,7 +33,7 @@ bool UserSelectPlane(AcDbObjectId& id, Qvx_String& coordRef);
 // Shows the section of profileName turned by angle (radians) as a temporary
 // outline at the centre of the view; the user picks a point, which comes
 // back in the section's own coordinates (from its centre, before turning).
-bool UserChooseSectionPoint(const Qvx_String& profileName, double angle, core::Vec2& point);
+bool UserChooseSectionPoint(const Qvx_String& profileName, double angle, AcGeVector2d& point);
 
 namespace core {
 // The macro the open dialog or editor works on; ZoomCommand zooms to it.

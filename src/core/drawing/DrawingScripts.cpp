@@ -189,7 +189,7 @@ std::vector<std::pair<std::string, ScriptFunction>> drawingScriptFunctions() {
          [](const json& a) {
              Qvx_String profile = textArg(a, 0);
              double angle = numberArg(a, 1);
-             Vec2 p;
+             AcGeVector2d p;
              bool ok = UserChooseSectionPoint(profile, angle, p);
              return json::array({ok, toJson(profile), angle, json::array({p.x, p.y})});
          }},

@@ -1,5 +1,6 @@
 #include "core/drawing/MacroEditing.h"
 
+#include "core/Qvx_Settings.h"
 #include "core/drawing/Drawing.h"
 #include "core/drawing/DrawingCommands.h"
 #include "core/drawing/Expression.h"
@@ -74,6 +75,11 @@ void fill(EditConstrData& data, MacroInstance& m) {
     filled.moduleName = mod.name;
     for (const ModuleDefinition& other : m.modules)
         filled.modules.append(other.name);
+    // Enumeration pictures named under "icons\" are the installation's.
+    for (int r = 0; r < filled.enumBitmaps.length(); ++r)
+        for (int i = 0; i < filled.enumBitmaps[r].length(); ++i)
+            if (filled.enumBitmaps[r][i].startsWith(L"icons\\", /*matchCase=*/false))
+                filled.enumBitmaps[r][i] = gSettings.qvxDir() + filled.enumBitmaps[r][i];
     filled.geometryIds.removeAll();
     for (int i = 0; i < filled.geometryRows.length(); ++i)
         filled.geometryIds.append(objectNamed(m, i < static_cast<int>(mod.geometryParts.size()) ? mod.geometryParts[static_cast<std::size_t>(i)]

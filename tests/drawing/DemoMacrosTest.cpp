@@ -109,6 +109,16 @@ TEST_F(DemoMacrosTest, PreviewPicturesAreWhatTheGeneratorMakes) {
     }
 }
 
+TEST_F(DemoMacrosTest, TheUserSectionsPictureIsWhatTheGeneratorMakes) {
+    const std::string picture = "User Sections/Plate.bmp";
+    fs::create_directories((target() / picture).parent_path());
+    const paint::Bitmap b = core::drawingPicture(L"User Sections\\Plate.dwg", 80, 80);
+    ASSERT_FALSE(b.isNull());
+    ASSERT_TRUE(paint::writeBmpFile((target() / picture).string(), b));
+    compare(picture);
+    EXPECT_TRUE(core::drawingPicture(L"User Sections\\Missing.dwg", 80, 80).isNull());
+}
+
 TEST_F(DemoMacrosTest, PropertyFilesAreWhatTheGeneratorMakes) {
     for (const PropertyFile& file : propertyFiles()) {
         MacroData data = drawing().macro(AcDbObjectId(file.macro))->record;

@@ -29,17 +29,22 @@ bool CreatePreviewBMPs(int width, int height, const Qvx_StringArray& files, cons
 
 namespace core {
 
-paint::Bitmap macroPreview(const Qvx_String& file, int width, int height) {
-    if (width <= 0 || height <= 0 || width > 2048 || height > 2048 || !macroDefinition(file))
-        return {};
-    // A drawing of its own: the file's objects and the macro at the origin,
-    // quietly (previews are made in passing).
+namespace {
+
+bool sizeAllowed(int width, int height) { return width > 0 && height > 0 && width <= 2048 && height <= 2048; }
+
+// The file's own objects in a drawing of its own, and, for a macro file, the
+// macro at the origin, quietly (pictures are made in passing).
+paint::Bitmap picture(const Qvx_String& file, int width, int height, bool withMacro) {
     Drawing scratch;
     DrawingFileContents contents;
-    if (readDrawingFile(libraryFile(file), contents))
-        for (const DrawingObject& o : contents.objects)
-            scratch.add(o);
-    scratch.insertMacro(file, {0, 0}, 0, L"", /*quiet=*/true);
+    const bool read = readDrawingFile(libraryFile(file), contents);
+    if (!read && !withMacro)
+        return {};
+    for (const DrawingObject& o : contents.objects)
+        scratch.add(o);
+    if (withMacro)
+        scratch.insertMacro(file, {0, 0}, 0, L"", /*quiet=*/true);
     for (const DrawingObject& o : std::vector<DrawingObject>(scratch.objects()))
         if (o.kind == ObjectKind::CoordSys)
             scratch.erase(o.id);
@@ -48,6 +53,18 @@ paint::Bitmap macroPreview(const Qvx_String& file, int width, int height) {
     plan.setLabels(false);
     plan.paintBackgroundAndObjects(canvas);
     return canvas.snapshot();
+}
+
+} // namespace
+
+paint::Bitmap macroPreview(const Qvx_String& file, int width, int height) {
+    if (!sizeAllowed(width, height) || !macroDefinition(file))
+        return {};
+    return picture(file, width, height, true);
+}
+
+paint::Bitmap drawingPicture(const Qvx_String& file, int width, int height) {
+    return sizeAllowed(width, height) ? picture(file, width, height, false) : paint::Bitmap();
 }
 
 } // namespace core

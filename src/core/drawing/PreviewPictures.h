@@ -15,4 +15,7 @@ bool CreatePreviewBMPs(int width, int height, const Qvx_StringArray& files, cons
 namespace core {
 // The preview of one macro drawing file; a null bitmap when it defines no macro.
 paint::Bitmap macroPreview(const Qvx_String& file, int width, int height);
+// The plan of any drawing file's objects (a user section's picture); a null
+// bitmap when the file cannot be read.
+paint::Bitmap drawingPicture(const Qvx_String& file, int width, int height);
 } // namespace core

@@ -113,7 +113,7 @@ TEST(CustomFunctionRegistry, NamesArgumentCountsAndLateRegistration) {
     EXPECT_EQ(sheet.text(1, 1), L"whole:1 whole:2");
 }
 
-// LOOKUP(n): builds the next sheet of a stack, whose A1 calls LOOKUP(n-1)
+// NESTED(n): builds the next sheet of a stack, whose A1 calls NESTED(n-1)
 // again, recalculates it, and returns its A1 plus 1, as a table lookup does
 // when its table has lookups of its own. With tryReentry it first asks the
 // calling sheet to recalculate, which must be refused.
@@ -122,7 +122,7 @@ struct NestedLookup {
     static inline int refusedReentries = 0;
     static inline bool tryReentry = false;
 
-    static void install(Sheet& sheet) { sheet.addCustomFunction("LOOKUP", 1, 1, call, 0); }
+    static void install(Sheet& sheet) { sheet.addCustomFunction("NESTED", 1, 1, call, 0); }
 
     static long call(FunctionRecord* result, FunctionRecord* args, short) {
         long depth = args[0].value.whole;
@@ -139,7 +139,7 @@ struct NestedLookup {
         Sheet inner;
         install(inner);
         inner.setOption(kOptAutoRecalc, false);
-        inner.setFormula(1, 1, L"LOOKUP(" + std::to_wstring(depth - 1) + L")");
+        inner.setFormula(1, 1, L"NESTED(" + std::to_wstring(depth - 1) + L")");
         stack.push_back(&inner);
         bool calculated = inner.recalcAll();
         stack.pop_back();
@@ -157,7 +157,7 @@ struct NestedLookup {
         install(outer);
         stack = {&outer};
         outer.setOption(kOptAutoRecalc, false);
-        outer.setFormula(2, 2, L"LOOKUP(5)*2");
+        outer.setFormula(2, 2, L"NESTED(5)*2");
         outer.setText(1, 1, L"3");
         EXPECT_TRUE(outer.recalcAll());
         std::wstring shown = outer.text(2, 2);

@@ -13,9 +13,12 @@ namespace grid {
 
 enum class Op : std::uint8_t {
     Number, Text, Bool, Ref, Range, Error,
-    Name,       // an identifier that names nothing: evaluates to #NAME?
+    Name,       // an identifier: a named expression, or #NAME?; index = name in strings
+    Array,      // an inline array, index = array in arrays
+    Missing,    // an argument left out, as in IF(A1;;1)
     Neg, Pos, Percent,
     Add, Sub, Mul, Div, Pow, Concat, Eq, Ne, Lt, Le, Gt, Ge,
+    Intersect,  // the cells two references share
     Paren,      // parentheses the user wrote; kept for printing
     Call,       // built-in function, index = function id
     NamedCall,  // custom or unknown function, index = name in strings
@@ -26,7 +29,14 @@ enum RefFlag : std::uint8_t {
     kRow1Abs = 2,
     kCol2Abs = 4,
     kRow2Abs = 8,
+    // Whole columns (rows 1 to the last) or whole rows: the range's other
+    // axis spans the sheet, whatever its size and however lines move.
+    kWholeColumns = 16,
+    kWholeRows = 32,
 };
+
+// On operators and calls: calculated element-wise, as inside SUMPRODUCT.
+constexpr std::uint8_t kArrayContext = 64;
 
 struct Token {
     Op op = Op::Number;
@@ -41,6 +51,7 @@ struct Token {
 struct Formula {
     std::vector<Token> code;
     std::vector<std::string> strings;
+    std::vector<Value> arrays;
 };
 
 } // namespace grid

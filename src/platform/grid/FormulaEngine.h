@@ -17,6 +17,12 @@
 // (a batch of writes, such as the control's redraw being off) automatic
 // recalculation waits for the end of the batch or for the first read that
 // needs a value (settle), so a chain entered in any order is calculated once.
+//
+// Volatile formulas (RAND, NOW, TODAY, INDIRECT, OFFSET) are calculated
+// again, with their dependents, on every calculation. An array formula
+// fills a block of cells, which share one record; the block is changed
+// only as a whole. Named expressions belong to the sheet; formulas that use
+// a name follow its definition, and read #NAME? once it is removed.
 
 #include "platform/grid/CellStore.h"
 #include "platform/grid/CustomFunctions.h"
@@ -24,17 +30,20 @@
 #include "platform/grid/FormulaInterpreter.h"
 #include "platform/grid/FormulaLexer.h"
 #include "platform/grid/FormulaParser.h"
+#include "platform/grid/NamedExpressions.h"
 #include "platform/grid/SheetListener.h"
 
 #include <memory>
+#include <random>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace grid {
 
 class ReferenceMap;
 
-class FormulaEngine : private CellSource {
+class FormulaEngine : private CellSource, private NameSource {
 public:
     explicit FormulaEngine(CellStore& cells);
     ~FormulaEngine() override;
@@ -62,11 +71,26 @@ public:
     // Same, parsing A1 references only, for formula texts as the printer
     // writes them into files (up to FormulaParser::kMaxStoredLength).
     bool setFormulaA1(int col, int row, std::string_view text);
+    // One formula over a block, calculated as an array: each cell shows
+    // its element of the result. False on a syntax error or when the block
+    // holds part of another array formula (nothing changes then).
+    bool setArrayFormula(const CellRange& block, std::string_view text);
+    bool setArrayFormulaA1(const CellRange& block, std::string_view text);
+    // The block of the array formula that covers the cell, if any.
+    bool arrayBlock(int col, int row, CellRange& block) const;
+    // True when the range holds part, not all, of an array formula's block,
+    // or when the structural edit would split one.
+    bool cutsArray(const CellRange& range) const;
+    bool cutsArray(const ReferenceMap& map) const;
+    // Copies made by adoptShifted from here on share one record per array.
+    void startCopy() { m_clones.clear(); }
     // The cell no longer holds this formula.
     void release(std::uint32_t id);
     std::string formulaText(std::uint32_t id) const;
     std::string formulaTextA1(std::uint32_t id) const;
     const Value& result(std::uint32_t id) const;
+    // The value a formula cell shows: its element of an array formula.
+    Value cellResult(std::uint32_t id, int col, int row) const;
     // Gives the cell's formula the result it had when its sheet was saved.
     // The formula stays out of date, so the next recalculation computes it
     // again. False when the cell holds no formula.
@@ -83,6 +107,24 @@ public:
     bool busy() const { return m_busy; }
 
     CustomFunctions& customFunctions() { return m_functions; }
+
+    // The sheet's size, where whole columns and rows end.
+    // The sheet's size, read when a formula uses it (the counts live on).
+    void setExtentSource(const int* columns, const int* rows) {
+        m_extentColumns = columns;
+        m_extentRows = rows;
+    }
+
+    // Named expressions. Defining takes a formula text (leading '=' optional)
+    // whose references are read as written in A1 or R1C1 (fixed positions);
+    // false for an invalid name or text.
+    bool defineName(std::string_view name, std::string_view text);
+    bool removeName(std::string_view name);
+    // Formulas that use the old name use the new one.
+    bool renameName(std::string_view from, std::string_view to);
+    // The name's formula in A1 style without '=', and its spelling.
+    bool nameText(std::string_view name, std::string& spelling, std::string& text) const;
+    std::vector<std::string> names() const;
     // Told of every recalculated formula cell; null for none.
     void setListener(SheetListener* listener) { m_listener = listener; }
 
@@ -93,8 +135,12 @@ public:
     void applyMap(const ReferenceMap& map);
     const Formula& code(std::uint32_t id) const { return m_records[id]->code; }
     // A new formula at `at` from the code of one offset by (dCol, dRow):
-    // relative references shift, absolute ones stay. Returns the new id.
-    std::uint32_t adoptShifted(const Formula& code, int dCol, int dRow, CellRef at);
+    // relative references shift, absolute ones stay; whole columns keep
+    // their rows and whole rows their columns. For a cell of an array
+    // formula (its block given), the cells copied since startCopy share one
+    // new array over the shifted block. Returns the new id.
+    std::uint32_t adoptShifted(const Formula& code, int dCol, int dRow, CellRef at,
+                               const CellRange* arrayBlock = nullptr);
     void clear();
 
     std::size_t formulaCount() const;
@@ -106,8 +152,10 @@ private:
         CellRef at;
         Formula code;
         Value result;
+        CellRange block;        // the cells that show it (one cell unless an array)
         std::uint32_t stamp = 0;
         std::uint32_t evalStamp = 0;
+        std::uint32_t members = 1; // cells that still hold it
         bool alive = true;
         bool dirty = true;
         bool visiting = false;
@@ -115,6 +163,8 @@ private:
         // The result depends on where the formula or its references stand
         // (ROW, OFFSET, INDIRECT, custom functions).
         bool placeSensitive = false;
+        bool isArray = false;
+        bool isVolatile = false;
     };
     struct Frame {
         std::uint32_t id;
@@ -122,7 +172,21 @@ private:
     };
 
     bool install(int col, int row, std::string_view text, RefStyle style, std::size_t maxLength);
+    bool installArray(const CellRange& block, std::string_view text, RefStyle style, std::size_t maxLength);
     std::uint32_t newRecord(CellRef at, Formula code);
+    void track(std::uint32_t id, bool add);
+    // Calls visit for the formula's code and the codes of the names it uses.
+    template <class Visit> void forEachCode(const Formula& code, Visit visit, int depth = 0) const;
+    void dependentsOfRecord(const Record& rec, std::vector<std::uint32_t>& out) const;
+    void namesChanged();
+    void mapNames(const ReferenceMap& map);
+    bool isArrayMember(int col, int row) const;
+    const Formula* namedFormula(std::string_view upperName) const override;
+    CellRange extent() const override;
+    bool isFormulaCell(int col, int row) const override;
+    Value referenceFromText(std::string_view text, bool a1) const override;
+    double now() const override;
+    double random() const override;
     void markDirtyFrom(std::vector<std::uint32_t>& work, std::vector<std::uint32_t>& newlyDirty);
     void rememberDirty(const std::vector<std::uint32_t>& ids);
     bool remapReferences(Record& rec, const ReferenceMap& map, Formula& old, bool& intact);
@@ -134,8 +198,9 @@ private:
     void compute(std::uint32_t id);
     void rebuildDependencies();
     void releaseGraveyard();
-    void visitRange(const CellRange& range, bool (*visit)(const Value&, void*), void* context) const override;
-    Value storedValue(const CellView& cell) const;
+    void visitRange(const CellRange& range, bool (*visit)(int col, int row, const Value&, void*),
+                    void* context) const override;
+    Value storedValue(const CellView& cell, int row) const;
 
     CellStore& m_cells;
     CustomFunctions m_functions;
@@ -145,6 +210,13 @@ private:
     std::vector<std::uint32_t> m_graveyard;
     std::vector<std::uint32_t> m_pending;
     std::vector<std::uint32_t> m_dirty; // out of date and not calculated since
+    std::vector<std::uint32_t> m_arrays;
+    std::vector<std::uint32_t> m_volatiles;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_clones; // new arrays by their first cell
+    NamedExpressions m_names;
+    const int* m_extentColumns = nullptr;
+    const int* m_extentRows = nullptr;
+    mutable std::mt19937_64 m_random{0x5EEDu};
     FormulaInterpreter m_interpreter;
     FormulaParser m_parser;
     RefStyle m_refStyle = RefStyle::Default;

@@ -1,8 +1,12 @@
 #include "platform/grid/FormulaInterpreter.h"
 
+#include "platform/base/CaseFold.h"
 #include "platform/base/Text.h"
 #include "platform/grid/ValueConversion.h"
+#include "platform/grid/functions/FunctionArgs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <climits>
 
@@ -46,9 +50,9 @@ bool comparison(Op op, int c) {
 
 } // namespace
 
-FormulaInterpreter::FormulaInterpreter(const CellSource& cells, const CustomFunctions& functions,
-                                       const bool& reentered)
-    : m_cells(cells), m_functions(functions), m_reentered(reentered) {}
+FormulaInterpreter::FormulaInterpreter(const CellSource& cells, const NameSource& names,
+                                       const CustomFunctions& functions, const bool& reentered)
+    : m_cells(cells), m_names(names), m_functions(functions), m_reentered(reentered) {}
 
 Value FormulaInterpreter::pop() {
     Value v = std::move(m_stack.back());
@@ -56,19 +60,93 @@ Value FormulaInterpreter::pop() {
     return v;
 }
 
+// The implicit intersection of a block with the formula's cell: the cell
+// of a one-column block in the formula's row, of a one-row block in its
+// column; other blocks give #VALUE!.
+Value FormulaInterpreter::intersect(const CellRange& r) const {
+    if (r.columns() == 1 && r.rows() == 1)
+        return m_cells.cellValue(r.col1, r.row1);
+    if (r.columns() == 1 && m_at.row >= r.row1 && m_at.row <= r.row2)
+        return m_cells.cellValue(r.col1, m_at.row);
+    if (r.rows() == 1 && m_at.col >= r.col1 && m_at.col <= r.col2)
+        return m_cells.cellValue(m_at.col, r.row1);
+    return Value::fromError(ErrorCode::Value);
+}
+
+Value FormulaInterpreter::toArray(const CellRange& r) const {
+    if (r.isEmpty() || static_cast<long long>(r.rows()) * r.columns() > kMaxArrayElements)
+        return Value::fromError(ErrorCode::Value);
+    Value range = Value::fromRange(r);
+    return Value::fromArray(fn::Table(range, m_cells).toMatrix());
+}
+
 Value FormulaInterpreter::scalar(Value v) const {
+    switch (v.type) {
+    case Value::Type::Cell:
+        return m_cells.cellValue(v.range.col1, v.range.row1);
+    case Value::Type::Range:
+        return intersect(v.range);
+    case Value::Type::Array:
+        return v.array->rows > 0 && v.array->cols > 0 ? v.array->at(0, 0) : Value::fromError(ErrorCode::Value);
+    default:
+        return v;
+    }
+}
+
+Value FormulaInterpreter::operand(Value v, bool arrayContext) const {
     if (v.type == Value::Type::Cell)
         return m_cells.cellValue(v.range.col1, v.range.row1);
-    if (v.type == Value::Type::Range) {
-        if (v.range.columns() == 1 && v.range.rows() == 1)
-            return m_cells.cellValue(v.range.col1, v.range.row1);
-        return Value::fromError(ErrorCode::Value);
+    if (v.type == Value::Type::Range)
+        return arrayContext ? toArray(v.range) : intersect(v.range);
+    return v;
+}
+
+// A whole-line range ends at the sheet's last row or column.
+Value FormulaInterpreter::clipped(const Token& t) const {
+    CellRange r = t.ref;
+    if (t.flags & (kWholeColumns | kWholeRows)) {
+        CellRange extent = m_cells.extent();
+        if (t.flags & kWholeColumns)
+            r.row2 = std::min(r.row2, extent.row2);
+        else
+            r.col2 = std::min(r.col2, extent.col2);
+    }
+    return Value::fromRange(r);
+}
+
+Value FormulaInterpreter::evaluate(const Formula& formula, CellRef at, bool array) {
+    m_stack.clear();
+    m_at = at;
+    m_arrayFormula = array;
+    m_nameDepth = 0;
+    execute(formula);
+    if (m_stack.empty())
+        return Value();
+    Value v = pop();
+    bool fromReference = v.isReference();
+    if (array && v.type == Value::Type::Range)
+        v = toArray(v.range);
+    else if (!array || v.type == Value::Type::Cell)
+        v = scalar(std::move(v));
+    if (v.isArray()) {
+        // The elements of an array formula's block read empty cells as 0.
+        bool anyEmpty = false;
+        for (const Value& e : v.array->values)
+            anyEmpty = anyEmpty || e.type == Value::Type::Empty;
+        if (anyEmpty) {
+            Matrix m = *v.array;
+            for (Value& e : m.values)
+                if (e.type == Value::Type::Empty)
+                    e = Value::fromNumber(0);
+            v = Value::fromArray(std::move(m));
+        }
+    } else if (fromReference && v.type == Value::Type::Empty) {
+        v = Value::fromNumber(0);
     }
     return v;
 }
 
-Value FormulaInterpreter::evaluate(const Formula& formula) {
-    m_stack.clear();
+void FormulaInterpreter::execute(const Formula& formula) {
     for (const Token& t : formula.code) {
         switch (t.op) {
         case Op::Number:
@@ -84,20 +162,29 @@ Value FormulaInterpreter::evaluate(const Formula& formula) {
             m_stack.push_back(Value::fromError(t.error));
             break;
         case Op::Name:
-            m_stack.push_back(Value::fromError(ErrorCode::Name));
+            pushName(formula.strings[t.index]);
+            break;
+        case Op::Array:
+            m_stack.push_back(formula.arrays[t.index]);
+            break;
+        case Op::Missing:
+            m_stack.push_back(Value());
             break;
         case Op::Ref:
             m_stack.push_back(Value::fromCell(t.ref.col1, t.ref.row1));
             break;
         case Op::Range:
-            m_stack.push_back(Value::fromRange(t.ref));
+            m_stack.push_back(clipped(t));
             break;
         case Op::Paren:
+            break;
+        case Op::Intersect:
+            intersection();
             break;
         case Op::Neg:
         case Op::Pos:
         case Op::Percent:
-            unaryOp(t.op);
+            unaryOp(t.op, m_arrayFormula || (t.flags & kArrayContext));
             break;
         case Op::Call:
             callBuiltin(t);
@@ -106,64 +193,154 @@ Value FormulaInterpreter::evaluate(const Formula& formula) {
             callCustom(t, formula.strings[t.index]);
             break;
         default:
-            binary(t.op);
+            binary(t.op, m_arrayFormula || (t.flags & kArrayContext));
             break;
         }
     }
-    return m_stack.empty() ? Value() : scalar(pop());
 }
 
-void FormulaInterpreter::unaryOp(Op op) {
-    Value a = scalar(pop());
-    double x = 0;
-    ErrorCode error = ErrorCode::None;
-    if (!ValueConversion::toNumber(a, x, error)) {
-        m_stack.push_back(Value::fromError(error));
+// A name's formula runs in place, leaving its value (a reference stays a
+// reference); names that refer to each other in a circle end as #NAME?.
+void FormulaInterpreter::pushName(const std::string& name) {
+    const Formula* code = m_names.namedFormula(base::asciiUpper(name));
+    if (!code || m_nameDepth >= 32) {
+        m_stack.push_back(Value::fromError(ErrorCode::Name));
         return;
     }
-    m_stack.push_back(Value::fromNumber(op == Op::Neg ? -x : (op == Op::Percent ? x / 100 : x)));
+    std::size_t depth = m_stack.size();
+    ++m_nameDepth;
+    execute(*code);
+    --m_nameDepth;
+    if (m_stack.size() != depth + 1) {
+        m_stack.resize(depth);
+        m_stack.push_back(Value::fromError(ErrorCode::Name));
+    }
 }
 
-void FormulaInterpreter::binary(Op op) {
-    Value b = scalar(pop());
-    Value a = scalar(pop());
+void FormulaInterpreter::intersection() {
+    Value b = pop();
+    Value a = pop();
     if (a.isError() || b.isError()) {
         m_stack.push_back(a.isError() ? a : b);
         return;
     }
+    if (!a.isReference() || !b.isReference()) {
+        m_stack.push_back(Value::fromError(ErrorCode::Value));
+        return;
+    }
+    CellRange r{std::max(a.range.col1, b.range.col1), std::max(a.range.row1, b.range.row1),
+                std::min(a.range.col2, b.range.col2), std::min(a.range.row2, b.range.row2)};
+    m_stack.push_back(r.isEmpty() ? Value::fromError(ErrorCode::Null) : Value::fromRange(r));
+}
+
+namespace {
+
+Value scalarUnary(Op op, const Value& a) {
+    double x = 0;
+    ErrorCode error = ErrorCode::None;
+    if (!ValueConversion::toNumber(a, x, error))
+        return Value::fromError(error);
+    return Value::fromNumber(op == Op::Neg ? -x : (op == Op::Percent ? x / 100 : x));
+}
+
+Value scalarBinary(Op op, const Value& a, const Value& b) {
+    if (a.isError() || b.isError())
+        return a.isError() ? a : b;
     if (op == Op::Concat) {
         std::string left = ValueConversion::toText(a), right = ValueConversion::toText(b);
         // Measured before joining, so a result beyond the limit is never built.
-        if (textLength(left) + textLength(right) > kMaxTextLength) {
-            m_stack.push_back(Value::fromError(ErrorCode::Value));
-            return;
-        }
-        m_stack.push_back(Value::fromText(std::move(left) + right));
-        return;
+        if (textLength(left) + textLength(right) > kMaxTextLength)
+            return Value::fromError(ErrorCode::Value);
+        return Value::fromText(std::move(left) + right);
     }
-    if (op >= Op::Eq) {
-        m_stack.push_back(Value::fromBool(comparison(op, ValueConversion::compare(a, b))));
-        return;
-    }
+    if (op >= Op::Eq)
+        return Value::fromBool(comparison(op, ValueConversion::compare(a, b)));
     double x = 0, y = 0;
     ErrorCode error = ErrorCode::None;
-    if (!ValueConversion::toNumber(a, x, error) || !ValueConversion::toNumber(b, y, error)) {
-        m_stack.push_back(Value::fromError(error));
+    if (!ValueConversion::toNumber(a, x, error) || !ValueConversion::toNumber(b, y, error))
+        return Value::fromError(error);
+    return arithmetic(op, x, y);
+}
+
+bool shapeFits(int rows, int cols) {
+    return static_cast<long long>(rows) * cols <= FormulaInterpreter::kMaxArrayElements;
+}
+
+} // namespace
+
+void FormulaInterpreter::unaryOp(Op op, bool arrayContext) {
+    Value a = operand(pop(), arrayContext);
+    if (!a.isArray()) {
+        m_stack.push_back(scalarUnary(op, a));
         return;
     }
-    m_stack.push_back(arithmetic(op, x, y));
+    Matrix m(a.array->rows, a.array->cols);
+    for (std::size_t i = 0; i < m.values.size(); ++i)
+        m.values[i] = scalarUnary(op, a.array->values[i]);
+    m_stack.push_back(Value::fromArray(std::move(m)));
+}
+
+void FormulaInterpreter::binary(Op op, bool arrayContext) {
+    Value b = operand(pop(), arrayContext);
+    Value a = operand(pop(), arrayContext);
+    if (!a.isArray() && !b.isArray()) {
+        m_stack.push_back(scalarBinary(op, a, b));
+        return;
+    }
+    int rows = 1, cols = 1;
+    fn::growShape(a, rows, cols);
+    fn::growShape(b, rows, cols);
+    if (!shapeFits(rows, cols)) {
+        m_stack.push_back(Value::fromError(ErrorCode::Value));
+        return;
+    }
+    Matrix m(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            m.at(r, c) = scalarBinary(op, fn::elementAt(a, m_cells, r, c), fn::elementAt(b, m_cells, r, c));
+    m_stack.push_back(Value::fromArray(std::move(m)));
+}
+
+// A function given arrays where it takes values runs once per element.
+Value FormulaInterpreter::lifted(const BuiltinFunction& fn, FunctionCall& call) const {
+    int rows = 1, cols = 1;
+    for (std::size_t i = 0; i < call.args.size(); ++i)
+        if (fn.param(static_cast<int>(i)) == 'V')
+            fn::growShape(call.args[i], rows, cols);
+    if (!shapeFits(rows, cols))
+        return Value::fromError(ErrorCode::Value);
+    std::vector<Value> args(call.args.begin(), call.args.end());
+    Matrix m(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            for (std::size_t i = 0; i < args.size(); ++i)
+                if (fn.param(static_cast<int>(i)) == 'V' && call.args[i].isArray())
+                    args[i] = fn::elementAt(call.args[i], m_cells, r, c);
+            FunctionCall one{std::span<Value>(args), m_cells, m_at, call.arrayContext};
+            m.at(r, c) = scalar(fn.run(one)).bounded();
+        }
+    return Value::fromArray(std::move(m));
 }
 
 void FormulaInterpreter::callBuiltin(const Token& t) {
     std::size_t first = m_stack.size() - t.argc;
     const BuiltinFunction& fn = FunctionLibrary::get(t.index);
-    for (std::size_t i = first; i < m_stack.size(); ++i)
-        if (m_stack[i].type == Value::Type::Cell)
-            m_stack[i] = fn.takesRanges ? Value::fromRange(m_stack[i].range) : scalar(m_stack[i]);
-    FunctionCall call{std::span<Value>(m_stack.data() + first, t.argc), m_cells};
-    Value result = fn.run(call);
+    bool arrayContext = m_arrayFormula || (t.flags & kArrayContext);
+    bool lift = false;
+    for (std::size_t i = first; i < m_stack.size(); ++i) {
+        Value& arg = m_stack[i];
+        if (fn.param(static_cast<int>(i - first)) == 'V') {
+            if (arg.isReference())
+                arg = operand(std::move(arg), arrayContext);
+            lift = lift || arg.isArray();
+        } else if (arg.type == Value::Type::Cell) {
+            arg = Value::fromRange(arg.range);
+        }
+    }
+    FunctionCall call{std::span<Value>(m_stack.data() + first, t.argc), m_cells, m_at, arrayContext};
+    Value result = lift && !(fn.flags & kOwnArrays) ? lifted(fn, call) : fn.run(call);
     m_stack.resize(first);
-    m_stack.push_back(scalar(std::move(result)).bounded());
+    m_stack.push_back(std::move(result).bounded());
 }
 
 FunctionRecord FormulaInterpreter::toRecord(const Value& arg, bool passReferences,

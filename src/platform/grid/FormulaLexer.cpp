@@ -65,14 +65,18 @@ bool FormulaLexer::tokenize(std::vector<LexToken>& out) {
 }
 
 bool FormulaLexer::next(LexToken& token) {
+    std::size_t start = m_pos;
     while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\n' ||
                                       m_text[m_pos] == '\r'))
         ++m_pos;
+    token.spaceBefore = m_pos > start;
     if (m_pos >= m_text.size()) {
         token.kind = LexToken::Kind::End;
         return true;
     }
     char c = m_text[m_pos];
+    if ((isDigit(c) || isAlpha(c) || c == '$') && lexLineRange(token))
+        return true;
     if (isDigit(c) || (c == '.' && m_pos + 1 < m_text.size() && isDigit(m_text[m_pos + 1])))
         return lexNumber(token);
     if (c == '"')
@@ -214,6 +218,83 @@ bool FormulaLexer::tryR1C1(std::string_view word, LexToken& token) const {
     return true;
 }
 
+// One end of an A1 line range: "$B" or "12" (with or without '$').
+bool FormulaLexer::lineA1(std::size_t& pos, bool& columns, int& value, bool& absolute) const {
+    absolute = pos < m_text.size() && m_text[pos] == '$';
+    if (absolute)
+        ++pos;
+    std::size_t start = pos;
+    value = 0;
+    if (pos < m_text.size() && isAlpha(m_text[pos])) {
+        while (pos < m_text.size() && isAlpha(m_text[pos]) && pos - start < 4)
+            value = value * 26 + (std::toupper(static_cast<unsigned char>(m_text[pos++])) - 'A' + 1);
+        columns = true;
+        return pos - start <= 3 && value <= kMaxColumns;
+    }
+    while (pos < m_text.size() && isDigit(m_text[pos]) && pos - start < 9)
+        value = value * 10 + (m_text[pos++] - '0');
+    columns = false;
+    return pos > start && value >= 1 && value <= kMaxRows;
+}
+
+// One end of an R1C1 line range: "C", "C3", "C[-1]", "R", "R2" or "R[1]".
+bool FormulaLexer::lineR1C1(std::size_t& pos, bool& columns, int& value, bool& absolute) const {
+    if (pos >= m_text.size())
+        return false;
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(m_text[pos])));
+    if (letter != 'R' && letter != 'C')
+        return false;
+    columns = letter == 'C';
+    std::size_t end = pos + 1;
+    while (end < m_text.size() && (isDigit(m_text[end]) || m_text[end] == '[' || m_text[end] == ']' || m_text[end] == '-'))
+        ++end;
+    std::string_view part = m_text.substr(pos, end - pos);
+    std::size_t p = 0;
+    if (!readR1C1Part(part, p, value, absolute) || p != part.size())
+        return false;
+    if (absolute && value > (columns ? kMaxColumns : kMaxRows))
+        return false;
+    pos = end;
+    return true;
+}
+
+// Whole columns or rows: "A:C", "$2:$5", and in R1C1 "C2", "R[1]:R[3]".
+// The text after the range must not continue a word.
+bool FormulaLexer::lexLineRange(LexToken& token) {
+    std::size_t pos = m_pos;
+    bool r1c1 = m_style == RefStyle::R1C1;
+    bool columns = false, endColumns = false;
+    int first = 0, last = 0;
+    bool firstAbs = false, lastAbs = false;
+    auto line = [&](std::size_t& p, bool& cols, int& v, bool& a) {
+        return r1c1 ? lineR1C1(p, cols, v, a) : lineA1(p, cols, v, a);
+    };
+    if (!line(pos, columns, first, firstAbs))
+        return false;
+    last = first;
+    lastAbs = firstAbs;
+    if (pos < m_text.size() && m_text[pos] == ':') {
+        std::size_t second = pos + 1;
+        if (!line(second, endColumns, last, lastAbs) || endColumns != columns)
+            return false;
+        pos = second;
+    } else if (!r1c1) {
+        return false;
+    }
+    if (pos < m_text.size() && (isWordChar(m_text[pos]) || m_text[pos] == '[' || m_text[pos] == '(' ||
+                                m_text[pos] == ':'))
+        return false;
+    token.kind = LexToken::Kind::LineRange;
+    token.columns = columns;
+    (columns ? token.col : token.row) = first;
+    (columns ? token.colAbs : token.rowAbs) = firstAbs;
+    token.end = last;
+    token.endAbs = lastAbs;
+    token.text = std::string(m_text.substr(m_pos, pos - m_pos));
+    m_pos = pos;
+    return true;
+}
+
 bool FormulaLexer::lexOperator(LexToken& token) {
     char c = m_text[m_pos++];
     token.text = std::string(1, c);
@@ -231,7 +312,13 @@ bool FormulaLexer::lexOperator(LexToken& token) {
     case ':':
         token.kind = LexToken::Kind::Colon;
         return true;
-    case '+': case '-': case '*': case '/': case '^': case '&': case '=': case '%':
+    case '{':
+        token.kind = LexToken::Kind::LBrace;
+        return true;
+    case '}':
+        token.kind = LexToken::Kind::RBrace;
+        return true;
+    case '+': case '-': case '*': case '/': case '^': case '&': case '=': case '%': case '!': case '|':
         token.kind = LexToken::Kind::Operator;
         return true;
     case '<':

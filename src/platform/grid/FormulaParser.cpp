@@ -55,6 +55,8 @@ bool FormulaParser::peekOperator(std::string_view op) const {
 void FormulaParser::emit(Op op) {
     Token t;
     t.op = op;
+    if (m_arrayDepth > 0)
+        t.flags = kArrayContext;
     m_out->code.push_back(t);
 }
 
@@ -99,13 +101,41 @@ bool FormulaParser::unary() {
 }
 
 bool FormulaParser::postfix() {
-    if (!primary())
+    if (!intersection())
         return false;
     while (peekOperator("%")) {
         ++m_pos;
         emit(Op::Percent);
     }
     return true;
+}
+
+// What may stand to the right of the intersection operator (a blank).
+bool FormulaParser::startsReference() const {
+    Kind k = peek().kind;
+    return k == Kind::CellA1 || k == Kind::CellR1C1 || k == Kind::LineRange || k == Kind::Ident ||
+           (k == Kind::LParen && peek().spaceBefore);
+}
+
+// References written with a blank or '!' between them give the cells they
+// share; a blank between other operands is no operator.
+bool FormulaParser::intersection() {
+    std::size_t start = m_out->code.size();
+    if (!primary())
+        return false;
+    for (;;) {
+        Op last = m_out->code.back().op;
+        bool leftIsReference = last == Op::Ref || last == Op::Range || last == Op::Name || last == Op::Call ||
+                               last == Op::Intersect || (last == Op::Paren && m_out->code.size() - start > 1);
+        if (peekOperator("!")) {
+            ++m_pos;
+        } else if (!(leftIsReference && peek().spaceBefore && startsReference() && peek().kind != Kind::LParen)) {
+            return true;
+        }
+        if (!primary())
+            return false;
+        emit(Op::Intersect);
+    }
 }
 
 bool FormulaParser::primary() {
@@ -143,6 +173,10 @@ bool FormulaParser::primary() {
         if (m_tokens[m_pos + 1].kind == Kind::LParen)
             break;
         return reference();
+    case Kind::LineRange:
+        return lineRange();
+    case Kind::LBrace:
+        return inlineArray();
     case Kind::Ident:
         break;
     default:
@@ -216,12 +250,136 @@ bool FormulaParser::reference() {
     return true;
 }
 
+bool FormulaParser::resolveLine(bool columns, int value, bool absolute, int& out) const {
+    out = value;
+    if (m_style == RefStyle::R1C1 && !absolute)
+        out += columns ? m_at.col : m_at.row;
+    return out >= 1 && out <= (columns ? kMaxColumns : kMaxRows);
+}
+
+bool FormulaParser::lineRange() {
+    const LexToken& t = peek();
+    ++m_pos;
+    bool columns = t.columns;
+    int first = 0, last = 0;
+    bool firstAbs = columns ? t.colAbs : t.rowAbs, lastAbs = t.endAbs;
+    bool valid = resolveLine(columns, columns ? t.col : t.row, firstAbs, first) &&
+                 resolveLine(columns, t.end, lastAbs, last);
+    if (last < first) {
+        std::swap(first, last);
+        std::swap(firstAbs, lastAbs);
+    }
+    Token token;
+    token.op = Op::Range;
+    if (columns) {
+        token.ref = {first, 1, last, kMaxRows};
+        token.flags = kWholeColumns | (firstAbs ? kCol1Abs : 0) | (lastAbs ? kCol2Abs : 0);
+    } else {
+        token.ref = {1, first, kMaxColumns, last};
+        token.flags = kWholeRows | (firstAbs ? kRow1Abs : 0) | (lastAbs ? kRow2Abs : 0);
+    }
+    if (!valid) {
+        token = Token{};
+        token.op = Op::Error;
+        token.error = ErrorCode::Ref;
+    }
+    m_out->code.push_back(token);
+    return true;
+}
+
+// A constant of an inline array: a number (with its sign), a text, a
+// boolean or an error.
+bool FormulaParser::arrayElement(Value& out) {
+    bool negative = false;
+    while (peekOperator("-") || peekOperator("+")) {
+        negative = negative != (peek().text == "-");
+        ++m_pos;
+    }
+    const LexToken& t = peek();
+    ++m_pos;
+    switch (t.kind) {
+    case Kind::Number:
+        out = Value::fromNumber(negative ? -t.number : t.number);
+        return true;
+    case Kind::String:
+        out = Value::fromText(t.text);
+        return true;
+    case Kind::Error:
+        out = Value::fromError(errorFromText(t.text));
+        return true;
+    case Kind::Ident: {
+        std::string name = base::asciiUpper(t.text);
+        if (name != "TRUE" && name != "FALSE")
+            return false;
+        out = Value::fromBool(name == "TRUE");
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// {1,2;3,4}: ',' separates columns and ';' (or '|') rows; every row has
+// the same number of columns.
+bool FormulaParser::inlineArray() {
+    ++m_pos; // '{'
+    std::vector<Value> values;
+    int cols = -1, inRow = 0, rows = 1;
+    for (;;) {
+        Value v;
+        if (!arrayElement(v))
+            return false;
+        values.push_back(std::move(v));
+        ++inRow;
+        const LexToken& sep = peek();
+        if (sep.kind == Kind::RBrace || (sep.kind == Kind::Comma && sep.text == ";") ||
+            (sep.kind == Kind::Operator && sep.text == "|")) {
+            if (cols >= 0 && inRow != cols)
+                return false;
+            cols = inRow;
+            inRow = 0;
+            ++m_pos;
+            if (sep.kind == Kind::RBrace)
+                break;
+            ++rows;
+        } else if (sep.kind == Kind::Comma) {
+            ++m_pos;
+        } else {
+            return false;
+        }
+    }
+    Matrix m(rows, cols);
+    m.values = std::move(values);
+    Token token;
+    token.op = Op::Array;
+    token.index = static_cast<std::int32_t>(m_out->arrays.size());
+    m_out->arrays.push_back(Value::fromArray(std::move(m)));
+    m_out->code.push_back(token);
+    return true;
+}
+
+// One argument; an argument left out (between separators) is Missing.
+bool FormulaParser::argument(int fn, int index) {
+    if (peek().kind == Kind::Comma || peek().kind == Kind::RParen) {
+        Token t;
+        t.op = Op::Missing;
+        m_out->code.push_back(t);
+        return true;
+    }
+    bool elementWise = fn >= 0 && FunctionLibrary::get(fn).param(index) == 'F';
+    m_arrayDepth += elementWise;
+    bool ok = expression();
+    m_arrayDepth -= elementWise;
+    return ok;
+}
+
 bool FormulaParser::call(const std::string& name) {
     ++m_pos; // '('
     int argc = 0;
+    int id = FunctionLibrary::find(name);
     if (peek().kind != Kind::RParen) {
         for (;;) {
-            if (!expression())
+            if (!argument(id, argc))
                 return false;
             if (++argc > 255)
                 return false;
@@ -235,7 +393,8 @@ bool FormulaParser::call(const std::string& name) {
     ++m_pos;
     Token token;
     token.argc = static_cast<std::uint8_t>(argc);
-    int id = FunctionLibrary::find(name);
+    if (m_arrayDepth > 0)
+        token.flags = kArrayContext;
     if (id >= 0) {
         const auto& fn = FunctionLibrary::get(id);
         if (argc < fn.minArgs || argc > fn.maxArgs)

@@ -38,10 +38,17 @@ private:
     bool binaryLevel(int level);
     bool unary();
     bool postfix();
+    bool intersection();
     bool primary();
     bool reference();
+    bool lineRange();
+    bool inlineArray();
+    bool arrayElement(Value& out);
     bool call(const std::string& name);
+    bool argument(int fn, int index);
     bool resolveCell(const LexToken& token, int& col, int& row) const;
+    bool resolveLine(bool columns, int value, bool absolute, int& out) const;
+    bool startsReference() const;
     void emit(Op op);
 
     RefStyle m_style = RefStyle::Default;
@@ -49,6 +56,8 @@ private:
     std::vector<LexToken> m_tokens;
     std::size_t m_pos = 0;
     int m_depth = 0;
+    // Inside arguments calculated element-wise (SUMPRODUCT's and the like).
+    int m_arrayDepth = 0;
     Formula* m_out = nullptr;
 };
 

@@ -10,7 +10,7 @@ namespace grid {
 
 namespace {
 
-enum Precedence { kCompare = 1, kConcat, kAdd, kMul, kPow, kUnary, kPercent, kPrimary };
+enum Precedence { kCompare = 1, kConcat, kAdd, kMul, kPow, kUnary, kPercent, kIntersect, kPrimary };
 
 struct Piece {
     std::string text;
@@ -80,7 +80,24 @@ std::string FormulaPrinter::cell(int col, int row, bool colAbs, bool rowAbs) con
     return (colAbs ? "$" : "") + columnName(col) + (rowAbs ? "$" : "") + std::to_string(row);
 }
 
+std::string FormulaPrinter::line(bool columns, int value, bool absolute) const {
+    if (m_style == RefStyle::R1C1)
+        return offsetPart(columns ? 'C' : 'R', value, columns ? m_at.col : m_at.row, absolute);
+    return (absolute ? "$" : "") + (columns ? columnName(value) : std::to_string(value));
+}
+
+std::string FormulaPrinter::constant(const Value& v) {
+    return v.type == Value::Type::Text ? quoted(v.text) : v.toText();
+}
+
 std::string FormulaPrinter::reference(const Token& t) const {
+    if (t.flags & (kWholeColumns | kWholeRows)) {
+        bool columns = t.flags & kWholeColumns;
+        std::string first = columns ? line(true, t.ref.col1, t.flags & kCol1Abs) : line(false, t.ref.row1, t.flags & kRow1Abs);
+        std::string last = columns ? line(true, t.ref.col2, t.flags & kCol2Abs) : line(false, t.ref.row2, t.flags & kRow2Abs);
+        // R1C1 writes a single line alone ("C2"); A1 always as a pair ("B:B").
+        return m_style == RefStyle::R1C1 && first == last ? first : first + ":" + last;
+    }
     std::string first = cell(t.ref.col1, t.ref.row1, t.flags & kCol1Abs, t.flags & kRow1Abs);
     if (t.op == Op::Ref)
         return first;
@@ -111,6 +128,24 @@ std::string FormulaPrinter::print(const Formula& formula) const {
         case Op::Name:
             stack.push_back({formula.strings[t.index], kPrimary});
             break;
+        case Op::Missing:
+            stack.push_back({"", kPrimary});
+            break;
+        case Op::Array: {
+            const Matrix& m = *formula.arrays[t.index].array;
+            std::string text = "{";
+            for (int r = 0; r < m.rows; ++r)
+                for (int c = 0; c < m.cols; ++c)
+                    text += (c > 0 ? "," : (r > 0 ? ";" : "")) + constant(m.at(r, c));
+            stack.push_back({text + "}", kPrimary});
+            break;
+        }
+        case Op::Intersect: {
+            Piece b = pop();
+            Piece a = pop();
+            stack.push_back({wrap(a, kIntersect) + " " + wrap(b, kPrimary), kIntersect});
+            break;
+        }
         case Op::Ref:
         case Op::Range:
             stack.push_back({reference(t), kPrimary});

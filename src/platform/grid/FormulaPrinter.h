@@ -20,6 +20,9 @@ public:
 private:
     std::string cell(int col, int row, bool colAbs, bool rowAbs) const;
     std::string reference(const Token& token) const;
+    std::string line(bool columns, int value, bool absolute) const;
+    // A constant of an inline array.
+    static std::string constant(const Value& v);
 
     RefStyle m_style;
     CellRef m_at;

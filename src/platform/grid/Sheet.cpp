@@ -54,6 +54,9 @@ struct Sheet::Data {
     std::vector<int> fontIds;
     SheetListener* listener = nullptr;
     SheetJournal* journal = nullptr;
+
+    // Whole columns and rows in formulas end at the sheet's last line.
+    Data() { engine.setExtentSource(&cols, &rows); }
 };
 
 Sheet::Sheet() : m(std::make_unique<Data>()) { m->cells.setRowLength(m->cols); }
@@ -124,7 +127,8 @@ std::vector<CellRef> Sheet::dropCells(const CellRange& range) {
 }
 
 bool Sheet::setRowCount(int rows) {
-    if (rows < 0 || rows > kMaxRows || (m->engine.busy() && rows < m->rows))
+    if (rows < 0 || rows > kMaxRows || (m->engine.busy() && rows < m->rows) ||
+        (rows < m->rows && m->engine.cutsArray({0, rows + 1, kMaxColumns, m->rows})))
         return false;
     if (rows != m->rows && keeping(true)) {
         if (rows < m->rows)
@@ -145,7 +149,8 @@ bool Sheet::setRowCount(int rows) {
 }
 
 bool Sheet::setColumnCount(int cols) {
-    if (cols < 0 || cols > kMaxColumns || (m->engine.busy() && cols < m->cols))
+    if (cols < 0 || cols > kMaxColumns || (m->engine.busy() && cols < m->cols) ||
+        (cols < m->cols && m->engine.cutsArray({cols + 1, 0, m->cols, kMaxRows})))
         return false;
     if (cols != m->cols && keeping(true)) {
         if (cols < m->cols)
@@ -169,6 +174,9 @@ bool Sheet::setColumnCount(int cols) {
 // --- Content ---------------------------------------------------------------
 
 bool Sheet::storeText(int col, int row, std::string_view value) {
+    // A cell of an array formula's block changes only with the whole block.
+    if (m->cells.formulaAt(col, row) != kNoFormula && m->engine.cutsArray({col, row, col, row}))
+        return false;
     if (m->journal) {
         CellView cell;
         const bool stored = m->cells.get(col, row, cell);
@@ -284,7 +292,7 @@ std::string Sheet::valueText(int col, int row) const {
     if (!m->cells.get(col, row, cell))
         return {};
     if (cell.hasFormula())
-        return m->engine.result(cell.formula).toText();
+        return m->engine.cellResult(cell.formula, col, row).toText();
     return cell.valueText();
 }
 
@@ -302,7 +310,7 @@ std::string Sheet::shownText(int col, int row) const {
     const CellStyle* typed = m->formats.resolve(StyleProperty::Type, col, row);
     const CellType& type = typed ? *typed->type : kPlain;
     if (cell.hasFormula()) {
-        const Value& value = m->engine.result(cell.formula);
+        const Value value = m->engine.cellResult(cell.formula, col, row);
         if (type.kind == CellKind::Number && value.type == Value::Type::Number)
             return NumberFormat::fixed(value.number, type.decimals, type.separator, type.style & kNumberPercent);
         return value.toText();
@@ -699,7 +707,7 @@ bool Sheet::setSelection(int c1, int r1, int c2, int r2) {
 // --- Structure -------------------------------------------------------------
 
 bool Sheet::structural(const ReferenceMap& map) {
-    if (m->engine.busy())
+    if (m->engine.busy() || m->engine.cutsArray(map))
         return false;
     std::vector<Cell> removed;
     if (map.movesRows())
@@ -794,7 +802,8 @@ bool Sheet::blockTarget(int c1, int r1, int c2, int r2, int toCol, int toRow, in
         toRow + static_cast<long long>(src.rows()) * times - 1 > m->rows)
         return false;
     dest = {toCol, toRow, toCol + src.columns() - 1, toRow + src.rows() * times - 1};
-    return true;
+    // Array formulas move and copy only whole.
+    return !m->engine.cutsArray(src) && !m->engine.cutsArray(dest);
 }
 
 std::vector<CellRange> Sheet::spansAnchoredIn(const CellRange& range) const {
@@ -819,12 +828,16 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow, int 
         CellRef at;
         Cell cell;
         std::optional<Formula> code;
+        std::optional<CellRange> arrayBlock;
     };
     std::vector<Source> sources;
     m->cells.forEachIn(src, [&](int row, const CellView& c) {
-        Source source{{c.col, row}, Cell::of(c), std::nullopt};
-        if (c.hasFormula())
+        Source source{{c.col, row}, Cell::of(c), std::nullopt, std::nullopt};
+        if (c.hasFormula()) {
             source.code = m->engine.code(c.formula);
+            if (CellRange block; m->engine.arrayBlock(c.col, row, block))
+                source.arrayBlock = block;
+        }
         source.cell.formula = kNoFormula;
         sources.push_back(std::move(source));
         return true;
@@ -836,6 +849,7 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow, int 
     std::vector<CellRef> changed = dropCells(dest);
     if (height == 1)
         m->formats.repeatRow(src.col1, src.col2, src.row1, dest.row1, dest.row2);
+    m->engine.startCopy();
     for (int k = 0; k < times; ++k) {
         const int shift = dRow + k * height;
         if (height > 1)
@@ -844,7 +858,9 @@ bool Sheet::copyBlock(int c1, int r1, int c2, int r2, int toCol, int toRow, int 
             const CellRef at{source.at.col + dCol, source.at.row + shift};
             m->cells.put(at.col, at.row, source.cell);
             if (source.code)
-                m->cells.setFormula(at.col, at.row, m->engine.adoptShifted(*source.code, dCol, shift, at));
+                m->cells.setFormula(at.col, at.row,
+                                    m->engine.adoptShifted(*source.code, dCol, shift, at,
+                                                           source.arrayBlock ? &*source.arrayBlock : nullptr));
             changed.push_back(at);
         }
         addSpansShifted(spans, dCol, shift);
@@ -906,6 +922,15 @@ bool Sheet::recalcCell(int col, int row) {
 bool Sheet::recalcAll() { return m->engine.recalcAll(); }
 
 void Sheet::settle() const { m->engine.settle(); }
+
+bool Sheet::setArrayFormula(int c1, int r1, int c2, int r2, std::wstring_view formula) {
+    CellRange block;
+    if (!rangeFor(c1, r1, c2, r2, block) || block.col1 < 1 || block.row1 < 1 ||
+        !m->engine.setArrayFormula(block, cellUtf8(formula)))
+        return false;
+    cellsChanged(block);
+    return true;
+}
 
 bool Sheet::addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
                               unsigned flags) {
@@ -1001,9 +1026,12 @@ std::vector<SavedRun> savedRuns(const StyleRuns& runs, int col, int first = 0, i
 void Sheet::saveCells(std::span<const CellRange> areas, std::vector<SavedCell>& cells,
                       std::vector<SavedRun>& formats) const {
     auto save = [&](int row, const CellView& c) {
-        SavedCell& saved = cells.emplace_back(SavedCell{c.col, row, c.valueText(), {}, {}});
-        if (c.hasFormula())
+        SavedCell& saved = cells.emplace_back(SavedCell{c.col, row, c.valueText(), {}, {}, {}});
+        if (c.hasFormula()) {
             saved.formula = m->engine.formulaTextA1(c.formula);
+            if (CellRange block; m->engine.arrayBlock(c.col, row, block))
+                saved.arrayBlock = block;
+        }
         if (c.tag)
             saved.tag = *c.tag;
         return true;
@@ -1049,13 +1077,24 @@ void Sheet::restoreCells(std::span<const CellRange> areas, const std::vector<Sav
                                     std::max(bounds.col2, area.col2), std::max(bounds.row2, area.row2));
     }
     for (const SavedCell& s : cells) {
+        changed.push_back({s.col, s.row});
+        // An array formula comes back over its block with its first cell
+        // (cells are saved row by row); its other cells then hold it already
+        // and get back only their tags.
+        const bool arrayAnchor = s.arrayBlock && s.col == s.arrayBlock->col1 && s.row == s.arrayBlock->row1;
+        if (s.arrayBlock && !arrayAnchor) {
+            if (s.tag)
+                m->cells.setTag(s.col, s.row, *s.tag);
+            continue;
+        }
         Cell cell(s.col);
         cell.text = s.text;
         cell.tag = s.tag;
         m->cells.put(s.col, s.row, cell);
-        changed.push_back({s.col, s.row});
         // A formula the engine refuses leaves the cell with its text and tag.
-        if (!s.formula.empty())
+        if (arrayAnchor)
+            m->engine.setArrayFormulaA1(*s.arrayBlock, s.formula);
+        else if (!s.formula.empty())
             m->engine.setFormulaA1(s.col, s.row, s.formula);
     }
     if (areas.empty())

@@ -172,6 +172,10 @@ public:
     // Brings deferred automatic recalculation up to date; every read of a
     // value does this itself.
     void settle() const;
+    // One formula over a block, entered together (Ctrl+Shift+Enter): each
+    // cell shows its element of the array result. The block's cells change
+    // only together; writing one of them alone is refused.
+    bool setArrayFormula(int c1, int r1, int c2, int r2, std::wstring_view formula);
     bool addCustomFunction(std::string_view name, int minArgs, int maxArgs, CustomFunctionCallback callback,
                            unsigned flags);
 

@@ -27,6 +27,7 @@ struct SavedCell {
     std::string text;
     std::string formula;
     std::optional<std::string> tag;
+    std::optional<CellRange> arrayBlock; // the block of the array formula the cell belongs to
 };
 
 // The own format of rows first..last of a column, as an index into the

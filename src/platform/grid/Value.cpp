@@ -18,7 +18,7 @@ struct ErrorName {
 constexpr ErrorName kErrorNames[] = {
     {ErrorCode::Div0, "#DIV/0!"}, {ErrorCode::Ref, "#REF!"},  {ErrorCode::Name, "#NAME?"},
     {ErrorCode::Value, "#VALUE!"}, {ErrorCode::Num, "#NUM!"}, {ErrorCode::NA, "#N/A"},
-    {ErrorCode::Circular, "#CIRC!"},
+    {ErrorCode::Circular, "#CIRC!"}, {ErrorCode::Null, "#NULL!"},
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -104,6 +104,13 @@ Value Value::bounded() && {
     if (type == Type::Text && text.size() > kMaxTextLength && textLength(text) > kMaxTextLength)
         return fromError(ErrorCode::Value);
     return std::move(*this);
+}
+
+Value Value::fromArray(Matrix matrix) {
+    Value v;
+    v.type = Type::Array;
+    v.array = std::make_shared<const Matrix>(std::move(matrix));
+    return v;
 }
 
 std::string Value::toText() const {

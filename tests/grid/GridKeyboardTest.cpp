@@ -329,3 +329,48 @@ TEST_F(GridTest, UserChangesSetTheChangedMark) {
     }
     EXPECT_EQ(sheet().text(3, 1, ReadKind::Value), L"1");
 }
+
+TEST_F(GridTest, CtrlShiftEnterEntersAnArrayFormulaOverTheBlock) {
+    for (int r = 1; r <= 3; ++r)
+        ASSERT_TRUE(SSSetData(handle(), 1, r, std::to_wstring(r)));
+    ASSERT_TRUE(SSSetBool(handle(), kOptFormulaEntry, true));
+    dragCells(2, 1, 2, 3);
+    type(L"=A1:A3*2");
+    key(ui::vk::Return, {.shift = true, .ctrl = true});
+    runQueued();
+    EXPECT_FALSE(grid().isEditing());
+    EXPECT_EQ(sheet().text(2, 1) + L";" + sheet().text(2, 2) + L";" + sheet().text(2, 3), L"2;4;6");
+    int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+    ASSERT_TRUE(SSGetArrayFormulaRange(handle(), 2, 3, c1, r1, c2, r2));
+    EXPECT_EQ((CellRange{c1, r1, c2, r2}), (CellRange{2, 1, 2, 3}));
+    // A cell of the block alone keeps the editor open on what it refused.
+    clickCell(2, 2);
+    type(L"5");
+    key(ui::vk::Return);
+    runQueued();
+    EXPECT_TRUE(grid().isEditing());
+    EXPECT_EQ(sheet().text(2, 2), L"4");
+    key(ui::vk::Escape);
+    // Delete clears the whole block; undo brings the array back, then the
+    // state before it.
+    dragCells(2, 1, 2, 3);
+    key(ui::vk::Delete);
+    runQueued();
+    EXPECT_EQ(sheet().text(2, 2), L"");
+    key('Z', {.ctrl = true});
+    runQueued();
+    EXPECT_EQ(sheet().text(2, 2), L"4");
+    ASSERT_TRUE(SSGetArrayFormulaRange(handle(), 2, 2, c1, r1, c2, r2));
+    EXPECT_EQ((CellRange{c1, r1, c2, r2}), (CellRange{2, 1, 2, 3}));
+    key('Z', {.ctrl = true});
+    runQueued();
+    EXPECT_FALSE(SSGetArrayFormulaRange(handle(), 2, 2, c1, r1, c2, r2));
+    EXPECT_EQ(sheet().text(2, 2), L"");
+    // Plain Enter on a single cell is no array.
+    clickCell(3, 1);
+    type(L"=A1:A3*2");
+    key(ui::vk::Return);
+    runQueued();
+    EXPECT_FALSE(SSGetArrayFormulaRange(handle(), 3, 1, c1, r1, c2, r2));
+    EXPECT_EQ(sheet().text(3, 1), L"2");
+}

@@ -148,7 +148,7 @@ TEST_F(LoadedBefore, EveryTruncationFailsAndChangesNothing) {
 TEST_F(LoadedBefore, CorruptFilesFailAndChangeNothing) {
     const std::string corrupt[] = {
         "",
-        "QVXSSS 3\nsize 1 1\nend\n",                     // unknown version
+        "QVXSSS 4\nsize 1 1\nend\n",                     // unknown version
         "NOTSSS 1\nsize 1 1\nend\n",
         "QVXSSS 1\ncell 1 1 0 v \"x\"\nend\n",          // no size before cells
         "QVXSSS 1\nsize 2 2\ncell 3 1 0 v \"x\"\nend\n", // cell outside the size
@@ -168,6 +168,12 @@ TEST_F(LoadedBefore, CorruptFilesFailAndChangeNothing) {
         "QVXSSS 2\nstyle 1 locked 1\nsize 2 2\ncellstyles 1 2 1 1\nend\n", // a run that ends before it begins
         "QVXSSS 2\nstyle 1 locked 1\nsize 2 2\nrowstyles 1 3 1\nend\n",    // a run beyond the rows
         "QVXSSS 2\nsize 2 2\ncolstyles 1 2 1\nend\n",                      // an undefined style
+        "QVXSSS 3\nsize 2 2\nname \"A1\" \"1\"\nend\n",            // a name that is a reference
+        "QVXSSS 3\nsize 2 2\nname \"Thick\" \"1+\"\nend\n",        // a name's bad formula
+        "QVXSSS 3\nsize 2 2\narray 1 1 2 3 \"1\"\nend\n",           // an array beyond the size
+        "QVXSSS 3\nsize 2 2\narray 2 2 1 1 \"1\"\nend\n",           // an array's corners reversed
+        "QVXSSS 3\nsize 2 2\narray 1 1 2 2 \"1+\"\nend\n",          // an array's bad formula
+        "QVXSSS 3\nsize 2 2\narray 1 1 2 2 \"1\"\ncell 2 2 f \"2\"\nend\n", // a formula in an array's cell
     };
     for (const auto& text : corrupt)
         EXPECT_FALSE(loadText(text)) << text;

@@ -295,3 +295,36 @@ TEST_F(GridTest, SizesInUnitsAndPixelsAndTheCellArea) {
     EXPECT_EQ(grid().clientRect().width(), flat - 2);
     EXPECT_FALSE(SSGetColWidthInPixels(handle(), 6, px));
 }
+
+TEST_F(GridTest, NamesAndArrayFormulasThroughTheCallInterface) {
+    ASSERT_TRUE(SSSetData(handle(), 1, 1, L"12"));
+    ASSERT_TRUE(SSSetName(handle(), L"PlateThick", L"=$A$1"));
+    ASSERT_TRUE(SSSetName(handle(), L"Steel.Density", L"7850"));
+    EXPECT_FALSE(SSSetName(handle(), L"B2", L"1"));
+    ASSERT_TRUE(SSSetFormula(handle(), 2, 1, L"PlateThick*Steel.Density/1000"));
+    std::wstring text;
+    ASSERT_TRUE(SSGetData(handle(), 2, 1, text));
+    EXPECT_EQ(text, L"94.2");
+    ASSERT_TRUE(SSGetName(handle(), L"platethick", text));
+    EXPECT_EQ(text, L"$A$1");
+    ASSERT_TRUE(SSRenameName(handle(), L"PlateThick", L"Thick"));
+    ASSERT_TRUE(SSGetFormula(handle(), 2, 1, text));
+    EXPECT_EQ(text, L"Thick*Steel.Density/1000");
+    std::vector<std::wstring> names;
+    ASSERT_TRUE(SSGetNames(handle(), names));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Steel.Density", L"Thick"}));
+    ASSERT_TRUE(SSDeleteName(handle(), L"Thick"));
+    ASSERT_TRUE(SSGetData(handle(), 2, 1, text));
+    EXPECT_EQ(text, L"#NAME?");
+    EXPECT_FALSE(SSGetName(handle(), L"Thick", text));
+
+    ASSERT_TRUE(SSSetArrayFormula(handle(), 3, 1, 4, 2, L"=MMULT({1,2;3,4},{1,0;0,1})"));
+    ASSERT_TRUE(SSGetData(handle(), 4, 2, text));
+    EXPECT_EQ(text, L"4");
+    int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+    ASSERT_TRUE(SSGetArrayFormulaRange(handle(), 3, 2, c1, r1, c2, r2));
+    EXPECT_EQ((CellRange{c1, r1, c2, r2}), (CellRange{3, 1, 4, 2}));
+    EXPECT_FALSE(SSSetData(handle(), 3, 2, L"1"));
+    EXPECT_FALSE(SSSetArrayFormula(handle(), 3, 1, 4, 2, L"=1+"));
+    EXPECT_FALSE(SSGetArrayFormulaRange(handle(), 1, 1, c1, r1, c2, r2));
+}

@@ -140,12 +140,13 @@ bool GridCellActions::startEdit(std::optional<wchar_t> typed) {
     return true;
 }
 
-bool GridCellActions::commitEdit() {
+bool GridCellActions::commitEdit(bool asArray) {
     if (!m_editCell)
         return true;
     const CellRef cell = *m_editCell;
     const std::wstring text = m_editor->model().text();
-    if (text == m_editStart) {
+    asArray = asArray && text.size() > 1 && text.front() == L'=';
+    if (text == m_editStart && !asArray) {
         closeEditor();
         return m_view.announce(notify::EditModeChanged, cell);
     }
@@ -159,7 +160,11 @@ bool GridCellActions::commitEdit() {
             bool& flag;
             ~Done() { flag = false; }
         } done{m_writingEdit};
-        taken = m_view.sheet().setText(cell.col, cell.row, text);
+        Sheet& sheet = m_view.sheet();
+        const auto& block = sheet.selection().block;
+        CellRange target = block && block->contains(cell) ? *block : CellRange{cell.col, cell.row, cell.col, cell.row};
+        taken = asArray ? sheet.setArrayFormula(target.col1, target.row1, target.col2, target.row2, text)
+                        : sheet.setText(cell.col, cell.row, text);
     }
     if (!taken)
         return false;
@@ -337,24 +342,35 @@ bool GridCellActions::chooseComboItem(CellRef cell, int index) {
 
 // --- Delete and the clipboard -----------------------------------------------------
 
-// Only the stored cells of the block are visited.
+// Only the stored cells of the block are visited. An array formula is
+// cleared whole when the block holds all of it, and kept when it holds part.
 bool GridCellActions::clearSelected() {
     Sheet& sheet = m_view.sheet();
     const CellRange block = m_view.selectedBlock();
     if (block.isEmpty())
         return false;
-    std::vector<CellRef> filled;
+    std::vector<CellRange> filled;
     sheet.cells().forEachIn(block, [&](int row, const CellView& c) {
-        if (c.hasContent() && canChange(c.col, row))
-            filled.push_back({c.col, row});
+        if (!c.hasContent() || !canChange(c.col, row))
+            return true;
+        CellRange array;
+        if (!sheet.formulas().arrayBlock(c.col, row, array))
+            filled.push_back({c.col, row, c.col, row});
+        else if (array.col1 == c.col && array.row1 == row && block.contains(array.col2, array.row2))
+            filled.push_back(array);
         return true;
     });
     UserStep step(m_view);
-    for (CellRef ref : filled) {
-        // The tag is the program's, not content the user sees.
-        const std::wstring tag = sheet.text(ref.col, ref.row, ReadKind::Tag);
-        sheet.clearRange(ref.col, ref.row, ref.col, ref.row, kClearContent);
-        if (!tag.empty())
+    for (const CellRange& area : filled) {
+        // Tags are the program's, not content the user sees.
+        std::vector<std::pair<CellRef, std::wstring>> tags;
+        sheet.cells().forEachIn(area, [&](int row, const CellView& c) {
+            if (c.tag)
+                tags.push_back({{c.col, row}, sheet.text(c.col, row, ReadKind::Tag)});
+            return true;
+        });
+        sheet.clearRange(area.col1, area.row1, area.col2, area.row2, kClearContent);
+        for (const auto& [ref, tag] : tags)
             sheet.setTag(ref.col, ref.row, tag);
     }
     if (!filled.empty())

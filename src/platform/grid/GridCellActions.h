@@ -50,7 +50,9 @@ public:
     bool isEditing() const { return m_editCell.has_value(); }
     std::optional<CellRef> editCell() const { return m_editCell; }
     bool startEdit(std::optional<wchar_t> typed);
-    bool commitEdit();
+    // asArray: Ctrl+Shift+Enter enters a formula over the selected block
+    // (or the cell) as an array formula.
+    bool commitEdit(bool asArray = false);
     // Escape: the edit ends without its text, and that is announced.
     void cancelUserEdit();
     // Ends an edit without its text and without a word.

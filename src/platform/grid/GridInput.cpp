@@ -84,7 +84,7 @@ bool GridInput::handleEditKey(const ui::KeyEvent& e) {
     const Sheet& sheet = m_view.sheet();
     switch (e.key) {
     case ui::vk::Return:
-        return m_actions.commitEdit() ? enterMove() || true : true;
+        return m_actions.commitEdit(e.mods.ctrl && e.mods.shift) ? enterMove() || true : true;
     case ui::vk::Escape:
         m_actions.cancelUserEdit();
         return true;

@@ -383,7 +383,8 @@ int Sheet::typeCode(int col, int row) const { return typeAt(normalizeIndex(col),
 
 bool Sheet::clearRange(int c1, int r1, int c2, int r2, int what) {
     CellRange range;
-    if (!rangeFor(c1, r1, c2, r2, range) || (what & kClearAll) == 0)
+    if (!rangeFor(c1, r1, c2, r2, range) || (what & kClearAll) == 0 ||
+        ((what & kClearContent) && m->engine.cutsArray(range)))
         return false;
     if (what & kClearFormats ? hasStoredCells(range) || hasOwnFormats(range) : hasContent(range))
         noteCells(range, true);
@@ -925,8 +926,16 @@ void Sheet::settle() const { m->engine.settle(); }
 
 bool Sheet::setArrayFormula(int c1, int r1, int c2, int r2, std::wstring_view formula) {
     CellRange block;
-    if (!rangeFor(c1, r1, c2, r2, block) || block.col1 < 1 || block.row1 < 1 ||
-        !m->engine.setArrayFormula(block, cellUtf8(formula)))
+    if (!rangeFor(c1, r1, c2, r2, block) || block.col1 < 1 || block.row1 < 1 || m->engine.busy() ||
+        m->engine.cutsArray(block))
+        return false;
+    // Kept for undo before the block changes; a refused formula keeps nothing.
+    FormulaParser check;
+    Formula code;
+    if (!check.parse(cellUtf8(formula), m->engine.refStyle(), {block.col1, block.row1}, code))
+        return false;
+    noteCells(block, true);
+    if (!m->engine.setArrayFormula(block, cellUtf8(formula)))
         return false;
     cellsChanged(block);
     return true;

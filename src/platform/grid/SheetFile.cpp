@@ -115,6 +115,7 @@ private:
     std::uint32_t styleId(std::uint32_t poolIndex);
     void settings();
     void sizes();
+    void names();
     void cells();
 
     const Sheet& m_sheet;
@@ -159,19 +160,40 @@ void Writer::sizes() {
         m_out << "height " << row << " " << real(h) << "\n";
 }
 
+void Writer::names() {
+    const FormulaEngine& engine = m_sheet.formulas();
+    for (const std::string& name : engine.names()) {
+        std::string spelling, text;
+        engine.nameText(name, spelling, text);
+        m_out << "name " << quote(spelling) << " " << quote(text) << "\n";
+    }
+}
+
+// An array formula is written once, before the first cell of its block;
+// the block's cells keep their own results.
 void Writer::cells() {
     const FormulaEngine& engine = m_sheet.formulas();
     m_sheet.cells().forEachIn({0, 0, kMaxColumns, kMaxRows}, [&](int row, const CellView& cell) {
+        CellRange block;
+        bool member = cell.hasFormula() && engine.arrayBlock(cell.col, row, block);
+        if (member && block.col1 == cell.col && block.row1 == row) {
+            const std::string formula = engine.formulaTextA1(cell.formula);
+            m_readable = m_readable && formula.size() <= FormulaParser::kMaxStoredLength;
+            m_out << "array " << block.col1 << " " << block.row1 << " " << block.col2 << " " << block.row2 << " "
+                  << quote(formula) << "\n";
+        }
         m_out << "cell " << cell.col << " " << row;
-        if (cell.hasFormula()) {
+        if (member) {
+            m_out << resultField(engine.cellResult(cell.formula, cell.col, row));
+        } else if (cell.hasFormula()) {
             const std::string formula = engine.formulaTextA1(cell.formula);
             m_readable = m_readable && formula.size() <= FormulaParser::kMaxStoredLength;
             m_out << " f " << quote(formula) << resultField(engine.result(cell.formula));
         } else if (cell.isNumber) {
             m_out << " v \"" << formatNumber(cell.number) << '"';
-        }
-        else if (!cell.text.empty())
+        } else if (!cell.text.empty()) {
             m_out << " v " << quote(cell.text);
+        }
         if (cell.tag)
             m_out << " t " << quote(*cell.tag);
         m_out << "\n";
@@ -185,6 +207,7 @@ std::string Writer::run() {
     m_out << "size " << m_sheet.columnCount() << " " << m_sheet.rowCount() << "\n";
     settings();
     sizes();
+    names();
     const FormatLayers& f = m_sheet.formats();
     m_out << "sheetstyle " << styleId(f.sheetIndex()) << "\n";
     for (const StyleRuns::Run& run : f.columnLayers().runs())
@@ -494,6 +517,17 @@ bool Reader::line(std::string_view key, Fields& f) {
     int line = 0;
     if (key == "cell")
         return cell(f);
+    if (key == "name") {
+        std::string name, text;
+        return f.text(name) && f.text(text) && m_sheet.formulas().defineName(name, text);
+    }
+    if (key == "array") {
+        int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+        std::string text;
+        return f.integer(c1, 1, m_sheet.columnCount()) && f.integer(r1, 1, m_sheet.rowCount()) &&
+               f.integer(c2, c1, m_sheet.columnCount()) && f.integer(r2, r1, m_sheet.rowCount()) && f.text(text) &&
+               m_sheet.formulas().setArrayFormulaA1({c1, r1, c2, r2}, text);
+    }
     if (key == "widthdefault")
         return f.real(size) && m_sheet.setColumnWidth(kAll, size);
     if (key == "heightdefault")

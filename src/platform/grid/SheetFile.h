@@ -14,7 +14,9 @@ class Sheet;
 
 class SheetFile {
 public:
-    static constexpr int kVersion = 2;
+    // Version 2 keeps formats in runs of lines, version 3 added named
+    // expressions and array formulas; files of every version load.
+    static constexpr int kVersion = 3;
     static constexpr std::size_t kMaxFileSize = 256u << 20;
 
     static std::string write(const Sheet& sheet);

@@ -813,6 +813,53 @@ bool SSAddCustomFunctionExt(ui::WindowHandle h, std::string_view name, int minAr
            });
 }
 
+bool SSSetArrayFormula(ui::WindowHandle h, int c1, int r1, int c2, int r2, std::wstring_view formula) {
+    return withSheet(h, [&](Sheet& s) { return s.setArrayFormula(c1, r1, c2, r2, formula); });
+}
+
+bool SSGetArrayFormulaRange(ui::WindowHandle h, int col, int row, int& c1, int& r1, int& c2, int& r2) {
+    return withSheet(h, [&](Sheet& s) {
+        CellRange block;
+        if (!s.formulas().arrayBlock(normalizeIndex(col), normalizeIndex(row), block))
+            return false;
+        c1 = block.col1, r1 = block.row1, c2 = block.col2, r2 = block.row2;
+        return true;
+    });
+}
+
+// Formulas that use a name are calculated again when it changes, and the
+// view repaints the cells they are in.
+bool SSSetName(ui::WindowHandle h, std::wstring_view name, std::wstring_view formula) {
+    return withSheet(h, [&](Sheet& s) { return s.formulas().defineName(base::toUtf8(name), base::toUtf8(formula)); });
+}
+
+bool SSGetName(ui::WindowHandle h, std::wstring_view name, std::wstring& formula) {
+    return withSheet(h, [&](Sheet& s) {
+        std::string spelling, text;
+        if (!s.formulas().nameText(base::toUtf8(name), spelling, text))
+            return false;
+        formula = base::fromUtf8(text);
+        return true;
+    });
+}
+
+bool SSRenameName(ui::WindowHandle h, std::wstring_view name, std::wstring_view newName) {
+    return withSheet(h, [&](Sheet& s) { return s.formulas().renameName(base::toUtf8(name), base::toUtf8(newName)); });
+}
+
+bool SSDeleteName(ui::WindowHandle h, std::wstring_view name) {
+    return withSheet(h, [&](Sheet& s) { return s.formulas().removeName(base::toUtf8(name)); });
+}
+
+bool SSGetNames(ui::WindowHandle h, std::vector<std::wstring>& names) {
+    return withSheet(h, [&](Sheet& s) {
+        names.clear();
+        for (const std::string& name : s.formulas().names())
+            names.push_back(base::fromUtf8(name));
+        return true;
+    });
+}
+
 bool SSLoadFromFile(ui::WindowHandle h, const std::wstring& path) {
     return !path.empty() && withGrid(h, [&](GridWindow& g) { return g.loadFromFile(base::toUtf8(path)); });
 }

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grid {
 
@@ -271,6 +272,23 @@ bool SSReCalcCell(ui::WindowHandle h, int col, int row);
 bool SSReCalc(ui::WindowHandle h);
 bool SSAddCustomFunctionExt(ui::WindowHandle h, std::string_view name, int minArgs, int maxArgs,
                             CustomFunctionCallback callback, unsigned flags);
+// An array formula over a block (as Ctrl+Shift+Enter enters it): each cell
+// shows its element of the result. The block's cells then change only
+// together; false on a syntax error or a block that cuts another array.
+bool SSSetArrayFormula(ui::WindowHandle h, int c1, int r1, int c2, int r2, std::wstring_view formula);
+// True for a cell of an array formula, with the formula's block.
+bool SSGetArrayFormulaRange(ui::WindowHandle h, int col, int row, int& c1, int& r1, int& c2, int& r2);
+// Named expressions of the sheet: a name ("PlateThick", "Steel.Density")
+// for a formula text, usually a reference ("$B$2", "$A$1:$A$9") or a
+// constant ("7850"). Setting an existing name redefines it; formulas that
+// use a deleted name show #NAME?; renaming rewrites the formulas that use it.
+bool SSSetName(ui::WindowHandle h, std::wstring_view name, std::wstring_view formula);
+// The name's formula (A1 style, without "=").
+bool SSGetName(ui::WindowHandle h, std::wstring_view name, std::wstring& formula);
+bool SSRenameName(ui::WindowHandle h, std::wstring_view name, std::wstring_view newName);
+bool SSDeleteName(ui::WindowHandle h, std::wstring_view name);
+// The names of the sheet, in the order of their upper-case spellings.
+bool SSGetNames(ui::WindowHandle h, std::vector<std::wstring>& names);
 // A file of the sheet format at a path of the host; loading is all or nothing.
 bool SSLoadFromFile(ui::WindowHandle h, const std::wstring& path);
 bool SSSaveToFile(ui::WindowHandle h, const std::wstring& path);

@@ -1,6 +1,7 @@
 #include "platform/grid/TextFormat.h"
 
 #include "platform/grid/DateSerial.h"
+#include "platform/grid/NumberFormat.h"
 #include "platform/grid/ValueConversion.h"
 
 #include <array>
@@ -58,7 +59,8 @@ std::string twoDigits(long long n) {
 // (empty for 0) and exactly `decimals` fraction digits.
 void splitDigits(double x, int decimals, std::string& whole, std::string& fraction) {
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+    // Halves round away from zero as written (0.285 at two places is 0.29).
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, NumberFormat::round(x, decimals));
     std::string s = buf;
     std::size_t point = s.find('.');
     whole = s.substr(0, point);
@@ -360,8 +362,8 @@ bool TextFormat::formatDate(const Section& s, double serial, std::string& out) c
             out += t.text;
             continue;
         }
-        if (t.kind == Token::Kind::Text || t.kind == Token::Kind::Digit || t.kind == Token::Kind::Point) {
-            out += t.kind == Token::Kind::Point ? "." : "";
+        if (t.kind == Token::Kind::Point || t.kind == Token::Kind::Comma || t.kind == Token::Kind::Percent) {
+            out += t.text;
             continue;
         }
         if (t.kind != Token::Kind::Date)

@@ -58,7 +58,9 @@ Value caught(FunctionCall& c, bool anyError) {
             Value v = isCaught(e) ? fn::elementAt(c.args[1], c.cells, r, col) : e;
             return v.type == Value::Type::Empty ? Value::fromNumber(0) : v;
         });
-    return isCaught(value) ? c.args[1] : value;
+    if (isCaught(value))
+        return c.args[1];
+    return value.type == Value::Type::Empty ? Value::fromNumber(0) : value;
 }
 
 Value iferrorFn(FunctionCall& c) { return caught(c, true); }

@@ -4,6 +4,7 @@
 #include "platform/paint/Canvas.h"
 #include "platform/paint/ControlText.h"
 #include "platform/paint/SysColor.h"
+#include "platform/paint/TextMetrics.h"
 
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,29 @@ TEST(Canvas, mnemonicUnderlinesItsLetter) {
     format.prefix = paint::Prefix::Hide;
     hidden.drawText({0, 0, 80, 20}, L"&Save", paint::Font::dialog(), kInk, format);
     EXPECT_EQ(hidden.snapshot(), plain.snapshot());
+}
+
+// Dialog text is drawn as the classic desktop draws it: each letter its
+// own glyph at its own advance, so "fi" and "fl" look exactly like their
+// letters drawn one after the other, in plain and bold (the bundled face
+// has ligatures for both that typesetting would put in).
+TEST(Canvas, letterPairsThatTypesettingJoinsAreDrawnAsTwoGlyphs) {
+    for (const int weight : {paint::Font::kNormal, paint::Font::kBold}) {
+        const paint::Font font = paint::Font::dialog(weight);
+        for (const wchar_t* pair : {L"fi", L"fl", L"ffi"}) {
+            const std::wstring text = std::wstring(L"Pro") + pair + L"le";
+            Canvas whole(120, 20);
+            whole.drawText({2, 2, 120, 20}, text, font, kInk);
+            Canvas letters(120, 20);
+            int x = 2;
+            for (wchar_t c : text) {
+                letters.drawText({x, 2, 120, 20}, std::wstring(1, c), font, kInk);
+                x += paint::textExtent(font, std::wstring(1, c)).width;
+            }
+            EXPECT_EQ(x - 2, paint::textExtent(font, text).width) << "each letter at its own advance";
+            EXPECT_EQ(whole.snapshot(), letters.snapshot()) << "weight " << weight << ", " << text.size() << " letters";
+        }
+    }
 }
 
 TEST(Canvas, disabledTextIsEmbossedGrey) {

@@ -6,6 +6,7 @@
 #include "platform/paint/SysColor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/Metrics.h"
 #include "platform/ui/Snapshot.h"
 
@@ -136,6 +137,45 @@ TEST_F(SnapshotTest, AnOpenDropDownListAppearsInThePictureOfItsDialog) {
     EXPECT_GT(count(shot, chosen, sys(SysColor::HighlightText)), 10);
     const Rect first = list.itemRect(0).offset(list.clientToScreen(Point{}) - dialog.screenRect().topLeft());
     EXPECT_GT(count(shot, first, sys(SysColor::WindowText)), 10);
+}
+
+// Texts stacked in a column line up: an edit, an editable combo box, a
+// drop-down list and a list box placed at the same left edge show their
+// texts starting at the same x.
+TEST_F(SnapshotTest, FieldsAtTheSameLeftEdgeShowTheirTextsAtTheSameX) {
+    const char* column = R"(dialog 962
+caption "Column"
+size 200 200
+font "Tahoma" 13
+edit 40 "" 10 10 150 20
+combobox 41 "" 10 40 150 100 dropdown
+combobox 42 "" 10 70 150 100 dropdownlist
+listbox 43 "" 10 100 150 60
+)";
+    addTemplate(column);
+    RecordingDialog d(962);
+    ASSERT_TRUE(d.createModeless());
+    d.setItemText(40, L"HEA");
+    d.itemAs<ComboBox>(41)->addString(L"HEA");
+    d.itemAs<ComboBox>(41)->setCurSel(0);
+    d.itemAs<ComboBox>(42)->addString(L"HEA");
+    d.itemAs<ComboBox>(42)->setCurSel(0);
+    d.itemAs<ListBox>(43)->addString(L"HEA");
+    app().setFocus(nullptr);
+    paint::Canvas shot = renderWindow(d);
+    const base::Color ink = sys(SysColor::WindowText);
+    std::vector<int> lefts;
+    for (int id : {40, 41, 42, 43}) {
+        const Rect box = d.item(id)->screenRect().offset(Point{} - d.screenRect().topLeft());
+        int left = -1;
+        for (int x = box.left; x < box.right && left < 0; ++x)
+            for (int y = box.top + 3; y < box.top + 17 && left < 0; ++y)
+                if (shot.pixel(x, y) == ink)
+                    left = x - box.left;
+        lefts.push_back(left);
+    }
+    EXPECT_GT(lefts[0], 2) << "inside the edge";
+    EXPECT_EQ(lefts, (std::vector<int>(4, lefts[0])));
 }
 
 } // namespace

@@ -16,8 +16,10 @@ namespace {
 
 void paintSelection(Canvas& canvas, const base::Rect& r, const ComboBoxState& s) {
     const bool highlighted = s.focused && s.enabled;
+    // The selection box is a pixel inside the field; the text starts where
+    // an edit's would.
     const base::Rect box = r.inflate(-1, -1);
-    paintListRow(canvas, box, s.text, s.font, highlighted, s.enabled, s.lead);
+    paintListRow(canvas, box, s.text, s.font, highlighted, s.enabled, s.lead, metrics::kFieldTextInset - 1);
     if (highlighted && s.showFocus)
         canvas.focusRect({listRowTextLeft(box, s.lead), box.top, box.right, box.bottom});
 }

@@ -122,7 +122,7 @@ void paintLine(Canvas& canvas, const Layout& l, const EditState& s, int index,
 
 base::Rect editTextRect(const base::Rect& rect, const EditState& state) {
     const base::Rect inside = windowEdgeInterior(rect, state.edge);
-    return {inside.left + metrics::kEditMargin, inside.top + 1, inside.right - metrics::kEditMargin,
+    return {inside.left + metrics::kFieldTextInset, inside.top + 1, inside.right - metrics::kFieldTextInset,
             inside.bottom};
 }
 

@@ -119,6 +119,18 @@ cairo_font_options_t* fixedFontOptions() {
     return options;
 }
 
+// Text as the classic desktop draws it: every character its own glyph (no
+// ligatures, contextual or discretionary substitutions, so "fi" stays two
+// letters) at its own advance, without kerning pairs.
+PangoAttrList* classicTextAttributes() {
+    static PangoAttrList* list = [] {
+        PangoAttrList* l = pango_attr_list_new();
+        pango_attr_list_insert(l, pango_attr_font_features_new("liga 0, clig 0, dlig 0, hlig 0, calt 0, kern 0"));
+        return l;
+    }();
+    return list;
+}
+
 void appendBytes(std::string& out, int value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
@@ -237,6 +249,7 @@ FontSystem::Entry& FontSystem::entry(const Font& font) {
     describe(font, *e);
     e->layout = pango_layout_new(m_context);
     pango_layout_set_font_description(e->layout, e->description);
+    pango_layout_set_attributes(e->layout, classicTextAttributes());
     measureSample(*e);
     return *m_fonts.emplace(font, std::move(e)).first->second;
 }

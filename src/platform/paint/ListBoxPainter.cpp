@@ -13,7 +13,6 @@ namespace paint {
 
 namespace {
 
-constexpr int kTextIndent = 2;
 constexpr int kLeadGap = 2; // on each side of the check box and the picture
 
 bool hasPicture(const ListRowLead& lead) {
@@ -86,7 +85,7 @@ int listRowTextLeft(const base::Rect& row, const ListRowLead& lead) {
 }
 
 void paintListRow(Canvas& canvas, const base::Rect& row, const std::wstring& text,
-                  const Font& font, bool selected, bool enabled, const ListRowLead& lead) {
+                  const Font& font, bool selected, bool enabled, const ListRowLead& lead, int textIndent) {
     const base::Rect textPart{listRowTextLeft(row, lead), row.top, row.right, row.bottom};
     if (textPart.left > row.left) {
         canvas.fillRect({row.left, row.top, textPart.left, row.bottom}, sysColor(SysColor::Window));
@@ -98,7 +97,7 @@ void paintListRow(Canvas& canvas, const base::Rect& row, const std::wstring& tex
         color = SysColor::GrayText;
     TextFormat format;
     format.vertical = VAlign::Center;
-    canvas.drawText({textPart.left + kTextIndent, row.top, row.right, row.bottom}, text, font,
+    canvas.drawText({textPart.left + textIndent, row.top, row.right, row.bottom}, text, font,
                     sysColor(color), format);
 }
 

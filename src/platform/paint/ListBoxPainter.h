@@ -10,6 +10,7 @@
 #include "platform/base/Geometry.h"
 #include "platform/paint/Edge3D.h"
 #include "platform/paint/Font.h"
+#include "platform/paint/Metrics.h"
 #include "platform/paint/ScrollBarPainter.h"
 
 #include <string>
@@ -58,9 +59,11 @@ int listItemHeight(const Font& font);
 int listRowHeight(const Font& font, const ListRowLead& lead);
 
 // One row as list boxes and the field of a drop-down list show it: the lead
-// on the window colour, the text part in the selection colour when selected.
+// on the window colour, the text part in the selection colour when selected,
+// its text textIndent pixels into the text part.
 void paintListRow(Canvas& canvas, const base::Rect& row, const std::wstring& text,
-                  const Font& font, bool selected, bool enabled, const ListRowLead& lead = {});
+                  const Font& font, bool selected, bool enabled, const ListRowLead& lead = {},
+                  int textIndent = metrics::kFieldTextInset);
 // The check box's square in a row, empty without one; where the text part
 // of a row starts.
 base::Rect listRowCheckBoxRect(const base::Rect& row, const ListRowLead& lead);

@@ -17,7 +17,9 @@ inline constexpr int kCaptionButtonWidth = 16;
 inline constexpr int kCaptionButtonHeight = 14;
 inline constexpr int kSmallIcon = 16;
 inline constexpr int kTrackerHandle = 5;  // designer resize handles
-inline constexpr int kEditMargin = 1;     // left and right margin of edit text
+// Where the text of a field starts inside its edge, the same in edits, combo
+// boxes and list rows, so that texts stacked in a column line up.
+inline constexpr int kFieldTextInset = 2;
 inline constexpr int kMenuFrame = 3;
 inline constexpr int kMenuCheckColumn = 17;
 inline constexpr int kMenuSeparator = 9;

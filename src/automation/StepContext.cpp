@@ -9,6 +9,27 @@
 
 namespace automation {
 
+namespace {
+
+// The descendant with the id that is on screen, else the first one: the
+// pages of a tab control may hold controls of the same ids, and a person
+// reaches those of the page shown.
+ui::Window* shownDescendant(const ui::Window& parent, int id, ui::Window*& first) {
+    for (ui::Window* c : parent.children()) {
+        if (c->id() == id) {
+            if (c->isVisibleOnScreen())
+                return c;
+            if (!first)
+                first = c;
+        }
+        if (ui::Window* shown = shownDescendant(*c, id, first))
+            return shown;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ui::Window* StepContext::openTarget() const {
     auto& app = ui::app();
     ui::Window* w = app.activeWindow();
@@ -28,7 +49,10 @@ ui::Window& StepContext::control(const Step& s, int id) const {
     ui::Window* t = target(s);
     if (id == 0)
         return *t;
-    ui::Window* c = t->descendant(id);
+    ui::Window* first = nullptr;
+    ui::Window* c = shownDescendant(*t, id, first);
+    if (!c)
+        c = first;
     if (!c)
         fail(2, s, describeTarget() + " has no control " + std::to_string(id));
     return *c;

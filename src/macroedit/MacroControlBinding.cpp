@@ -8,6 +8,8 @@
 #include "core/Qvx_MacroLangs.h"
 #include "core/Texts.h"
 #include "designer/Qvx_DlgDesignerData.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/TextMeasure.h"
 
 namespace {
 
@@ -16,9 +18,17 @@ constexpr int kSelectText = 969;
 
 Qvx_String chopped(const Qvx_String& text) { return gMacroLangs.GetStringChopSymbols(L"", text, true, L"x"); }
 
-// The text, or "..." when it would not fit the control (three pixels a character).
+constexpr int kButtonFrame = 8; // a push button's frame and margins take this much of its width
+
+// The text, or "..." when it would not fit the button: three pixels a
+// character are the least a text needs, and at the dialog's font it needs
+// what it measures.
 Qvx_String fitted(const Qvx_String& text, const Qvx_DlgDesignerData& layout, const Qvx_DesignerControl& control) {
-    return text.length() * 3 > layout.getWidth(control) ? Qvx_String(L"...") : text;
+    const double width = layout.getWidth(control);
+    const ui::Dialog* dialog = layout.getDlgPtr();
+    const bool tooNarrow = text.length() * 3 > width ||
+                           (dialog && ui::textWidth(dialog->font(), text.str()) + kButtonFrame > width);
+    return tooNarrow ? Qvx_String(L"...") : text;
 }
 
 bool bindLabel(const MacroTabData& tab, Qvx_DesignerControl& c) {

@@ -188,10 +188,18 @@ void showFlexStates(const MacroTabData& tab, Qvx_DlgDesignerData& layout) {
     }
 }
 
+// A cell-command button shows no value of its cell (showing leaves it as
+// it is): its caption is no value to collect.
+static bool isCommandButton(int id, const Qvx_DlgDesignerData& layout) {
+    const Qvx_DesignerControl* c = layout.getControlFromRes(id);
+    return c && (c->type == CtrlCellButton1 || c->type == CtrlCellButton2);
+}
+
 void collectCells(MacroTabData& tab, const Qvx_DlgDesignerData& layout, const Qvx_Spread& sheet) {
     for (MacroCell& cell : tab.cells) {
         if (cell.ctrlId >= 0) {
-            collectFromControl(cell.ctrlId, cell.value, layout);
+            if (!isCommandButton(cell.ctrlId, layout))
+                collectFromControl(cell.ctrlId, cell.value, layout);
             continue;
         }
         Qvx_String text;

@@ -170,6 +170,17 @@ TEST_F(MacroControlBinding, ADrawingListOffersTheFolderDrawingsAndTheAutomaticWo
     EXPECT_EQ(items, (Qvx_StringArray{dialString(695)}));
 }
 
+// On the page the text must also fit at the dialog's font: "Advanced" is 24
+// pixels by three a character but needs more than a button of 26.
+TEST_F(MacroControlBinding, AnAdvancedButtonShowsItsTextOnlyWhereItFits) {
+    writePageLayout({{CtrlArrayAdvButton, {10, 10, 36, 30}, L"Ribs"}, {CtrlArrayAdvButton, {10, 40, 90, 60}, L"Chain"}});
+    MacroTabData tab = richTab();
+    tab.layoutFile = L"page.txt";
+    ASSERT_TRUE(build(tab));
+    EXPECT_EQ(dialog->itemText(tab.arrays[0].advBtnCtrlId), L"...");
+    EXPECT_EQ(dialog->itemText(tab.arrays[1].advBtnCtrlId), dialString(968).str());
+}
+
 // A page built on a layout: controls whose item is missing are gone, the
 // others show their values, and items without a control get sheet rows.
 TEST_F(MacroControlBinding, ThePageDropsControlsAndRowsTheRest) {

@@ -36,7 +36,8 @@ void MacroPageTest::writePageLayout(const std::vector<LayoutControl>& controls) 
     for (const LayoutControl& l : controls) {
         Qvx_DesignerControl c = controlAt(doc, l.type, l.rect, l.contents);
         c.setSplitExtComboList(l.comboList);
-        c.commandPart1 = l.commandPart1;
+        if (!l.commandPart1.isEmpty())
+            c.commandPart1 = l.commandPart1;
         doc.append(c);
     }
     ASSERT_TRUE(doc.writeToFile(root() + L"page.txt"));

@@ -61,6 +61,20 @@ TEST_F(MacroValues, SheetRowsAndControlsShowTheRecordAndCollectItBack) {
     EXPECT_EQ(tab.patterns[0].count1, L"4");
 }
 
+// A cell-command button shows no value of its cell: collecting leaves the
+// cell's value as it is instead of taking the button's caption.
+TEST_F(MacroValues, ACommandButtonIsNoValueToCollect) {
+    writePageLayout({{CtrlCellButton1, {10, 10, 40, 30}, L"=", L"Total;Upper;;1;"}});
+    MacroTabData tab;
+    tab.layoutFile = L"page.txt";
+    tab.cells.append(cell(L"Total", MacroCell::NumberEdit, L"300", /*locked=*/true));
+    ASSERT_TRUE(build(tab));
+    ASSERT_GT(tab.cells[0].ctrlId, 0);
+    EXPECT_EQ(dialog->itemText(tab.cells[0].ctrlId), L"=");
+    collectCells(tab, layout, sheet);
+    EXPECT_EQ(tab.cells[0].value, L"300");
+}
+
 TEST_F(MacroValues, ALockedCellShowsItsControlReadOnly) {
     writePageLayout({{CtrlCellEdit, {10, 10, 70, 30}, L"Height"}});
     MacroTabData tab;

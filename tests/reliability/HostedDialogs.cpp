@@ -33,6 +33,9 @@ private:
     ui::ResourceSet* m_before;
 };
 
+// Launchers that open a modeless window and return while it stays open.
+bool opensModeless(const std::string& name) { return name == "StartDlgMacroModeless"; }
+
 } // namespace
 
 bool HostedDialogs::start(const std::string& libraryPath, std::string& error) {
@@ -58,7 +61,8 @@ bool HostedDialogs::start(const std::string& libraryPath, std::string& error) {
         m_checked.add(name, [this, name, inner](const nlohmann::json& args) {
             ContextCheck check(name, m_faults);
             nlohmann::json result = (*inner)(args);
-            check.checkWindowsClosed();
+            if (!opensModeless(name))
+                check.checkWindowsClosed();
             return result;
         });
     }

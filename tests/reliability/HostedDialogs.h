@@ -3,7 +3,8 @@
 // loads it, with the core module's drawing installed and its launchers and
 // the drawing's operations in a registry whose entries check that every
 // call gives the window system's resource context back as it found it and
-// returns with no window of its own left open.
+// returns with no window of its own left open (but for the launchers of
+// modeless windows, whose windows stay).
 
 #include "automation/LauncherRegistry.h"
 #include "platform/host/HostSession.h"
